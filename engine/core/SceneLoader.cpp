@@ -1,0 +1,92 @@
+#include "engine/core/SceneLoader.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void SceneLoader::registerScene(int buildIndex, std::string name, Builder builder) {
+    std::string key = name;
+    byName_[key] = Entry{buildIndex, std::move(name), std::move(builder)};
+}
+
+const SceneLoader::Entry* SceneLoader::lookup(int buildIndex) const {
+    if (buildIndex == kNoIndex) return nullptr;
+    for (const auto& [name, entry] : byName_)
+        if (entry.index == buildIndex) return &entry;
+    return nullptr;
+}
+
+const SceneLoader::Entry* SceneLoader::lookup(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &it->second;
+}
+
+bool SceneLoader::hasScene(std::string_view name) const { return lookup(name) != nullptr; }
+bool SceneLoader::hasScene(int buildIndex) const { return lookup(buildIndex) != nullptr; }
+
+bool SceneLoader::load(int buildIndex) {
+    const Entry* e = lookup(buildIndex);
+    if (!e) {
+        world_.log().error("No scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    pending_ = e;
+    return true;
+}
+
+bool SceneLoader::load(std::string_view name) {
+    const Entry* e = lookup(name);
+    if (!e) {
+        world_.log().error("No scene named " + std::string(name));
+        return false;
+    }
+    pending_ = e;
+    return true;
+}
+
+std::shared_ptr<AsyncLoad> SceneLoader::loadAsync(int buildIndex) {
+    auto progress = std::make_shared<AsyncLoad>();
+    if (!load(buildIndex)) return progress;
+    pendingAsync_ = progress;
+    asyncFramesLeft_ = kBackgroundFrames;
+    return progress;
+}
+
+std::shared_ptr<AsyncLoad> SceneLoader::loadAsync(std::string_view name) {
+    auto progress = std::make_shared<AsyncLoad>();
+    if (!load(name)) return progress;
+    pendingAsync_ = progress;
+    asyncFramesLeft_ = kBackgroundFrames;
+    return progress;
+}
+
+void SceneLoader::reload() {
+    if (const Entry* e = lookup(world_.scene().name())) pending_ = e;
+}
+
+int SceneLoader::activeIndex() const { return world_.scene().buildIndex(); }
+std::string SceneLoader::activeName() const { return world_.scene().name(); }
+
+void SceneLoader::endOfFrame() {
+    if (!pending_) return;
+    if (pendingAsync_) {
+        // A background load shows progress for a few frames, then completes and switches.
+        if (--asyncFramesLeft_ > 0) {
+            pendingAsync_->progress = 1.0f - float(asyncFramesLeft_) / kBackgroundFrames;
+            return;
+        }
+        pendingAsync_->progress = 1.0f;
+        pendingAsync_->isDone = true;
+        pendingAsync_.reset();
+    }
+    const Entry* e = pending_;
+    pending_ = nullptr;
+    build(*e);
+}
+
+void SceneLoader::build(const Entry& entry) {
+    world_.replaceScene(std::make_unique<Scene>(world_, entry.name, entry.index));
+    entry.builder(world_.scene());
+}
+
+}  // namespace engine

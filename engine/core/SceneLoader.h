@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+class World;
+
+// Progress of a background scene load.
+struct AsyncLoad {
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+// Scenes registered by build index and name, built by code. A load "at once" replaces the
+// scene at the end of the current frame; a background load completes a few frames later.
+class SceneLoader {
+public:
+    using Builder = std::function<void(Scene&)>;
+    static constexpr int kBackgroundFrames = 3;
+    static constexpr int kNoIndex = -1;
+
+    explicit SceneLoader(World& world) : world_(world) {}
+
+    // Pass kNoIndex for a scene reached only by name.
+    void registerScene(int buildIndex, std::string name, Builder builder);
+    bool hasScene(std::string_view name) const;
+    bool hasScene(int buildIndex) const;
+
+    bool load(int buildIndex);
+    bool load(std::string_view name);
+    std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
+    std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
+    void reload();
+
+    int activeIndex() const;
+    std::string activeName() const;
+
+    // Called by the world once a frame, after drawing.
+    void endOfFrame();
+
+private:
+    struct Entry {
+        int index;
+        std::string name;
+        Builder builder;
+    };
+    const Entry* lookup(int buildIndex) const;
+    const Entry* lookup(std::string_view name) const;
+    void build(const Entry& entry);
+
+    World& world_;
+    std::map<std::string, Entry, std::less<>> byName_;
+    const Entry* pending_ = nullptr;
+    std::shared_ptr<AsyncLoad> pendingAsync_;
+    int asyncFramesLeft_ = 0;
+};
+
+}  // namespace engine
