@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RigidBody;
+
+// Spring of a wheel's suspension. targetPosition is where the spring rests, as a fraction
+// of the suspension travel (0 fully extended, 1 fully compressed).
+struct SuspensionSpring {
+    float spring = 35000.0f;  // N/m
+    float damper = 4500.0f;   // N·s/m
+    float targetPosition = 0.5f;
+};
+
+// Tyre friction against slip: rises to the extremum, then falls to the asymptote.
+// Slip is in m/s for the forward curve (wheel surface speed minus ground speed) and
+// tan(slip angle) for the sideways curve; values are friction coefficients times stiffness.
+struct FrictionCurve {
+    float extremumSlip = 0.4f;
+    float extremumValue = 1.0f;
+    float asymptoteSlip = 0.8f;
+    float asymptoteValue = 0.5f;
+    float stiffness = 1.0f;
+    float evaluate(float slip) const;
+};
+
+// Where a wheel touches the ground this step.
+struct WheelHit {
+    Vec3 point;
+    Vec3 normal;  // zero vector while the wheel is in the air
+    Vec3 forwardDir;
+    Vec3 sidewaysDir;
+    float force = 0.0f;  // suspension force, N
+    // Positive forward slip: the tyre spins faster than the ground moves under it (wheel spin);
+    // negative: it turns slower (braking, locked wheel). Sideways slip is positive when the
+    // contact patch slides to the wheel's right.
+    float forwardSlip = 0.0f;
+    float sidewaysSlip = 0.0f;
+    GameObject* collider = nullptr;
+};
+
+// One wheel of a car: a suspension ray from the top of its travel, a spring-damper, wheel
+// spin driven by motor, brake and tyre torque, and tyre forces from slip. It sits on a child
+// object of the car's rigid body; its position is the top of the suspension travel.
+class WheelCollider : public Component {
+public:
+    float radius = 0.34f;
+    float mass = 20.0f;                   // wheel mass, kg
+    float suspensionDistance = 0.2f;      // travel, m
+    float forceAppPointDistance = 0.0f;   // height above the wheel's lowest point where forces act
+    float wheelDampingRate = 0.25f;
+    SuspensionSpring suspensionSpring;
+    FrictionCurve forwardFriction;
+    FrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+
+    float steerAngle = 0.0f;    // degrees, positive turns right
+    float motorTorque = 0.0f;   // N·m, positive drives forward
+    float brakeTorque = 0.0f;   // N·m, never negative
+
+    // Pose of the visible wheel: centre at the current compression, spin and steer applied.
+    void getWorldPose(Vec3& position, Quat& rotation) const;
+    // False, with a zero normal, while the wheel is in the air.
+    bool getGroundHit(WheelHit& hit) const;
+    bool isGrounded() const { return grounded_; }
+    float rpm() const;
+    // Share of the car's mass this wheel carries, set when the body starts.
+    float sprungMass() const { return sprungMass_; }
+    RigidBody* attachedBody() const { return body_; }
+
+    void start() override;
+    void onDisable() override;
+
+private:
+    friend class VehiclePhysics;
+    RigidBody* body_ = nullptr;
+    bool grounded_ = false;
+    float sprungMass_ = 0.0f;
+    float compression_ = 0.0f;      // m of travel used
+    float angularVelocity_ = 0.0f;  // rad/s
+    float spinAngle_ = 0.0f;        // degrees, for the visible wheel
+    WheelHit hit_;
+};
+
+}  // namespace engine
