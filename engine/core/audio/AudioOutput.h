@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSource;
+
+// Where audio sources play. The world's default is silent; the windowed game installs a
+// real device behind the same interface. The listener volume scales everything.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    float listenerVolume() const { return listenerVolume_; }
+    virtual void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    virtual void setListenerPose(Vec3 /*position*/, Quat /*rotation*/) {}
+
+    // Returns a voice handle, or -1 if nothing plays.
+    virtual int play(const AudioSource& /*source*/) { return -1; }
+    virtual void update(int /*voice*/, const AudioSource& /*source*/) {}
+    virtual void pause(int /*voice*/) {}
+    virtual void resume(int /*voice*/) {}
+    virtual void stop(int /*voice*/) {}
+    // False once a one-shot voice has played to its end.
+    virtual bool playing(int /*voice*/) const { return true; }
+
+private:
+    float listenerVolume_ = 1.0f;
+};
+
+}  // namespace engine
