@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/core/input/AxisBinding.h"
+#include "engine/core/input/ButtonStates.h"
+#include "engine/core/input/InputFeed.h"
+#include "engine/core/input/TouchList.h"
+#include "engine/core/input/VirtualAxis.h"
+
+namespace engine {
+
+// The player's input as the game reads it in a frame: touches, keys, tilt, gamepads and the
+// touch-input layer's named axes. Raw events come in through feed() and are sorted into the
+// frame when it begins.
+class Input : public WorldSystem {
+  public:
+    // The mouse's left button acts as this finger.
+    static constexpr int kMouseFinger = -1;
+    // Stick travel ignored around the centre, so a worn stick does not steer.
+    static constexpr float kStickDeadZone = 0.15f;
+
+    explicit Input(Log* log = nullptr);
+    // Adds the input service to the world and lets it take its turn at each frame's start.
+    static Input& install(World& world);
+
+    InputFeed& feed() { return feed_; }
+
+    const std::vector<Touch>& touches() const { return touches_.touches(); }
+    int touchCount() const { return static_cast<int>(touches().size()); }
+    const Touch* findTouch(int fingerId) const { return touches_.find(fingerId); }
+    Vec2 mousePosition() const { return mousePosition_; }
+
+    bool getKey(KeyCode key) const { return keys_.held(index(key)); }
+    bool getKeyDown(KeyCode key) const { return keys_.down(index(key)); }
+    bool getKeyUp(KeyCode key) const { return keys_.up(index(key)); }
+    // Text typed this frame, UTF-8.
+    const std::string& inputString() const { return inputString_; }
+    // Backspace presses this frame, counting the key's auto-repeat.
+    int backspaces() const { return backspaces_; }
+    // Set while a text field is being edited; the platform then shows its keyboard.
+    void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    bool textInputWanted() const { return textInputWanted_; }
+
+    // In g, in the screen's axes: x to the right, y up, z out of the screen.
+    Vec3 acceleration() const { return acceleration_; }
+    void setAcceleration(Vec3 g);
+
+    const std::vector<Gamepad>& gamepads() const { return gamepads_; }
+    // The index-th connected gamepad, or nullptr.
+    const Gamepad* gamepad(int index = 0) const;
+    // Asks the platform to vibrate the gamepads; the latest request wins.
+    void rumble(float lowFrequency, float highFrequency, float seconds);
+    std::optional<RumbleRequest> takeRumbleRequest() { return std::exchange(rumble_, {}); }
+
+    // Returns the axis of that name, creating it at 0 the first time.
+    VirtualAxis& registerAxis(std::string_view name);
+    void unregisterAxis(std::string_view name);
+    bool axisRegistered(std::string_view name) const;
+    // The registered axis, the bound keys or the bound stick, whichever is furthest from 0.
+    // An unknown name reads 0.
+    float getAxis(std::string_view name) const;
+    void bindAxis(std::string_view name, AxisBinding binding);
+
+    // Sorts the events that arrived since the last frame into this frame. Runs once a frame
+    // whoever calls it first.
+    void update(long frame);
+    void beginFrame(World& world) override { update(world.time().frameCount); }
+    // A steering value must not carry over into the next scene.
+    void sceneUnloading(World&) override;
+
+  private:
+    static std::size_t index(KeyCode key) { return static_cast<std::size_t>(key); }
+    void apply(const InputEvent& event, std::vector<InputEvent>& later, std::vector<int>& waiting);
+    void applyTouch(const TouchEvent& event, std::vector<InputEvent>& later,
+                    std::vector<int>& waiting);
+    void releaseAll(std::vector<InputEvent>& later, std::vector<int>& waiting);
+    Gamepad* findGamepad(int id);
+    void setGamepadAxis(const GamepadAxisEvent& event);
+    float boundValue(const AxisBinding& binding) const;
+    void reject(std::string_view what);
+
+    Log* log_;
+    InputFeed feed_;
+    std::vector<InputEvent> deferred_;
+    long lastFrame_ = -1;
+    TouchList touches_;
+    Vec2 mousePosition_;
+    ButtonStates<kKeyCodeCount> keys_;
+    std::string inputString_;
+    int backspaces_ = 0;
+    bool textInputWanted_ = false;
+    Vec3 acceleration_;
+    std::vector<Gamepad> gamepads_;
+    std::optional<RumbleRequest> rumble_;
+    std::map<std::string, std::unique_ptr<VirtualAxis>, std::less<>> axes_;
+    std::map<std::string, AxisBinding, std::less<>> bindings_;
+};
+
+}  // namespace engine

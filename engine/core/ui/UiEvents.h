@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Vec2.h"
+#include "engine/core/World.h"
+#include "engine/core/input/Touch.h"
+
+namespace engine {
+
+class GameObject;
+class Input;
+class InputField;
+class Selectable;
+
+// Routes every touch to the widget under it, one finger at a time: a finger that touches
+// down on a widget belongs to it until it lifts or is cancelled. Runs at the start of each
+// frame, once the frame's input is sorted. Also feeds typed text to the focused field.
+class UiEvents : public WorldSystem {
+  public:
+    UiEvents(World& world, Input& input);
+    // Adds the screen, the input service (when missing) and the event routing to the world.
+    static UiEvents& install(World& world);
+
+    // The topmost active widget object that catches touches at this point, if any.
+    GameObject* topmostAt(Vec2 point) const;
+    // The button or field that a touch at this point would press, if any.
+    Selectable* selectableAt(Vec2 point) const;
+    Selectable* owner(int fingerId) const;
+
+    InputField* focusedField() const { return focused_; }
+    // Called by the fields themselves.
+    void focus(InputField* field);
+    void unfocus(const InputField& field);
+    void forget(const Selectable& selectable);
+
+    void beginFrame(World& world) override;
+    void sceneUnloading(World& world) override;
+
+  private:
+    void route(const Touch& touch);
+    void began(const Touch& touch);
+    void edit();
+
+    World& world_;
+    Input& input_;
+    std::map<int, Selectable*> owners_;
+    InputField* focused_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/ui/UiFrame.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Scene;
+
+// Lays widgets out down the object hierarchy, from each canvas to its descendants.
+class UiLayout {
+  public:
+    using Visitor = std::function<void(GameObject&, const UiFrame&)>;
+
+    static UiFrame canvasFrame(const Canvas& canvas);
+    // A child's frame inside its parent's: its rect transform (or the whole parent when it has
+    // none), then the slide, scale and fade of its animator.
+    static UiFrame childFrame(const UiFrame& parent, const GameObject& child);
+    // The object's frame now, whether or not it is active; nullopt when no canvas is above it.
+    static std::optional<UiFrame> frameOf(const GameObject& object);
+
+    // The enabled canvases that are not inside another, in drawing order.
+    static std::vector<Canvas*> rootCanvases(const Scene& scene);
+    // Every active, visible widget object in drawing order: canvases by sorting order, then
+    // parents before children and earlier siblings before later ones. What comes later is on top.
+    static void forEachVisible(const Scene& scene, const Visitor& visit);
+
+  private:
+    static void visitChildren(GameObject& parent, const UiFrame& frame, const Visitor& visit);
+};
+
+}  // namespace engine
