@@ -6,15 +6,20 @@
 namespace engine {
 
 class AudioSource;
+class World;
 
 // Where audio sources play. The world's default is silent; the windowed game installs a
 // real device behind the same interface. The listener volume scales everything.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
+    // The world's output; installs the silent one if none is there yet, so the global volume
+    // is kept (and can be read back) in headless runs too.
+    static AudioOutput& of(World& world);
+
     float listenerVolume() const { return listenerVolume_; }
-    virtual void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    virtual void setListenerVolume(float v);
     virtual void setListenerPose(Vec3 /*position*/, Quat /*rotation*/) {}
 
     // Returns a voice handle, or -1 if nothing plays.
@@ -26,7 +31,7 @@ public:
     // False once a one-shot voice has played to its end.
     virtual bool playing(int /*voice*/) const { return true; }
 
-private:
+  private:
     float listenerVolume_ = 1.0f;
 };
 

@@ -1,11 +1,16 @@
 #include "engine/core/audio/AudioSource.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/core/audio/AudioOutput.h"
 
 namespace engine {
 
-AudioOutput* AudioSource::output() const { return world().findService<AudioOutput>(); }
+AudioOutput* AudioSource::output() const {
+    return world().findService<AudioOutput>();
+}
 
 AudioSource::~AudioSource() {
     if (voice_ >= 0)
@@ -43,7 +48,9 @@ void AudioSource::stop() {
     voice_ = -1;
 }
 
-bool AudioSource::isPlaying() const { return playing_ && !paused_; }
+bool AudioSource::isPlaying() const {
+    return playing_ && !paused_;
+}
 
 void AudioSource::start() {
     if (playOnAwake) play();
@@ -52,21 +59,32 @@ void AudioSource::start() {
 void AudioSource::update() {
     if (!isPlaying()) return;
     AudioOutput* out = output();
-    if (out && voice_ >= 0) out->update(voice_, *this);
-    // Time runs at the pitch; a one-shot ends with its clip (a source with no clip plays
-    // until stopped).
-    playbackTime_ += time().deltaTime * pitch;
-    if (clip && clip->length() > 0.0f && playbackTime_ >= clip->length()) {
-        if (loop) {
-            playbackTime_ -= clip->length();
-        } else {
+    if (out && voice_ >= 0) {
+        // A device plays at its own pace: it alone says when a one-shot is over.
+        if (!out->playing(voice_)) {
             stop();
             return;
         }
+        out->update(voice_, *this);
     }
-    if (out && voice_ >= 0 && !out->playing(voice_)) stop();
+    advanceClock();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::advanceClock() {
+    // Sound plays in real time, at the pitch: freezing the game (time scale 0) does not hold it.
+    playbackTime_ += time().unscaledDeltaTime * std::max(pitch, 0.0f);
+    const float length = clip ? clip->length() : 0.0f;
+    if (length <= 0.0f || playbackTime_ < length) return;  // no clip: plays until stopped
+    if (loop)
+        playbackTime_ = std::fmod(playbackTime_, length);
+    else if (voice_ < 0)
+        stop();  // nothing plays it: the clip's length ends it
+    else
+        playbackTime_ = length;
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace engine

@@ -10,20 +10,20 @@ class AudioOutput;
 // A sound player on a scene object. Without an audio output it keeps its state only, so
 // tests can read what would play.
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip;
     bool loop = false;
     bool playOnAwake = false;
-    float volume = 1.0f;  // 0 to 1
-    float pitch = 1.0f;   // playback rate
-    bool spatial = false; // attenuated by distance from the listener
+    float volume = 1.0f;   // 0 to 1
+    float pitch = 1.0f;    // playback rate
+    bool spatial = false;  // attenuated by distance from the listener
 
     void play();
     void pause();
     void unPause();
     void stop();
     bool isPlaying() const;
-    // Seconds into the clip, as the output reports them (the null output advances with game time).
+    // Seconds into the clip at the source's own clock, which runs in real time at the pitch.
     float playbackTime() const { return playbackTime_; }
     int playCount() const { return playCount_; }
 
@@ -32,9 +32,9 @@ public:
     void onDisable() override;
     ~AudioSource() override;
 
-private:
-    friend class AudioOutput;
+  private:
     AudioOutput* output() const;
+    void advanceClock();
 
     bool playing_ = false;
     bool paused_ = false;
