@@ -213,7 +213,7 @@ AudioClip cashRegister() {
                         [&](float t) {
                             const float rattle = lowPass.process(noise.next());
                             float sum =
-                                3.0f * rattle *
+                                rattle *
                                 (std::exp(-t / 0.01f) + std::exp(-std::abs(t - 0.05f) / 0.008f));
                             for (const Bell& bell : kBells) {
                                 const float u = t - bell.at;
