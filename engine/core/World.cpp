@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/audio/AudioOutput.h"
+
 namespace engine {
 
 namespace {
@@ -124,9 +126,14 @@ void World::pause() {
     if (paused_) return;
     paused_ = true;
     keys_->flush();
+    if (AudioOutput* out = findService<AudioOutput>()) out->setSuspended(true);
 }
 
-void World::resume() { paused_ = false; }
+void World::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (AudioOutput* out = findService<AudioOutput>()) out->setSuspended(false);
+}
 
 void World::replaceScene(std::unique_ptr<Scene> next) {
     keys_->flush();

@@ -66,7 +66,8 @@ public:
     template <class T>
     T& service() const;
 
-    // Losing focus or pausing saves the key store; the next frame drops the missed time.
+    // Losing focus or pausing saves the key store and holds the sound; the next frame drops
+    // the missed time.
     void pause();
     void resume();
     bool paused() const { return paused_; }

@@ -130,6 +130,19 @@ void OpenALOutput::setListenerPose(Vec3 position, Quat rotation) {
     alListenerfv(AL_ORIENTATION, orientation);
 }
 
+void OpenALOutput::setSuspended(bool suspended) {
+    select();
+    for (Voice& v : voices_) {
+        if (suspended && v.taken && state(v) == AL_PLAYING) {
+            alSourcePause(v.source);
+            v.suspended = true;
+        } else if (!suspended && v.suspended) {
+            if (v.taken && state(v) == AL_PAUSED) alSourcePlay(v.source);
+            v.suspended = false;
+        }
+    }
+}
+
 int OpenALOutput::handleOf(int index) const {
     return static_cast<int>(voices_[index].generation) * kVoices + index;
 }
@@ -172,6 +185,7 @@ int OpenALOutput::play(const AudioSource& source) {
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
     v.generation = (v.generation + 1) % kGenerations;
     v.taken = true;
+    v.suspended = false;
     v.clip = source.clip.get();
     apply(v, source);
     alSourcePlay(v.source);
@@ -202,15 +216,16 @@ void OpenALOutput::update(int handle, const AudioSource& source) {
 }
 
 void OpenALOutput::pause(int handle) {
-    if (const Voice* v = voiceOf(handle)) {
-        select();
-        alSourcePause(v->source);
-    }
+    Voice* v = voiceOf(handle);
+    if (!v) return;
+    select();
+    alSourcePause(v->source);
+    v->suspended = false;  // its source holds it now, and resumes it
 }
 
 void OpenALOutput::resume(int handle) {
     const Voice* v = voiceOf(handle);
-    if (!v) return;
+    if (!v || v->suspended) return;  // a suspended voice goes on when the game does
     select();
     if (state(*v) == AL_PAUSED) alSourcePlay(v->source);
 }
@@ -222,6 +237,7 @@ void OpenALOutput::stop(int handle) {
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, 0);
     v->taken = false;
+    v->suspended = false;
     v->clip = nullptr;
 }
 
@@ -260,6 +276,7 @@ void OpenALOutput::releaseUnusedBuffers() {
             alSourceStop(v.source);
             alSourcei(v.source, AL_BUFFER, 0);
             v.taken = false;
+            v.suspended = false;
             v.clip = nullptr;
         }
         alDeleteBuffers(1, &b.name);

@@ -33,6 +33,7 @@ class OpenALOutput : public AudioOutput {
 
     void setListenerVolume(float v) override;
     void setListenerPose(Vec3 position, Quat rotation) override;
+    void setSuspended(bool suspended) override;
     int play(const AudioSource& source) override;
     void update(int voice, const AudioSource& source) override;
     void pause(int voice) override;
@@ -49,6 +50,7 @@ class OpenALOutput : public AudioOutput {
         ALuint source = 0;
         unsigned generation = 0;  // part of the handle, so a stale handle reaches nothing
         bool taken = false;
+        bool suspended = false;  // held by setSuspended, not by its source
         const AudioClip* clip = nullptr;
     };
     struct Buffer {

@@ -130,6 +130,22 @@ TEST_F(OpenALOutputTest, StopSilencesAndPauseHoldsUntilUnPause) {
     EXPECT_LT(levelAfterChange(), 1e-4);
 }
 
+TEST_F(OpenALOutputTest, PausingTheGameHoldsTheSoundAndResumingBringsItBack) {
+    AudioSource& music = source(tone(1.0f));
+    AudioSource& held = source(tone(1.0f, 800.0f));
+    music.play();
+    held.play();
+    held.pause();  // the game's own pause outlasts the focus loss
+    EXPECT_GT(levelAfterChange(), 0.1);
+    world.pause();
+    EXPECT_LT(levelAfterChange(), 1e-4);
+    world.resume();
+    listen(0.06f);
+    const Stereo heard = listen(0.5f);
+    EXPECT_NEAR(zeroCrossings(heard.left), 2 * kToneHz * 0.5f, 4) << "only the music plays on";
+    EXPECT_GT(rms(heard.left), 0.1);
+}
+
 TEST_F(OpenALOutputTest, AOneShotEndsWhenTheDeviceHasPlayedIt) {
     AudioSource& s = source(tone(0.2f), false);
     s.play();

@@ -22,6 +22,9 @@ class AudioOutput {
     virtual void setListenerVolume(float v);
     virtual void setListenerPose(Vec3 /*position*/, Quat /*rotation*/) {}
 
+    // While the game is paused (lost focus) everything that plays holds, and goes on after.
+    virtual void setSuspended(bool /*suspended*/) {}
+
     // Returns a voice handle, or -1 if nothing plays.
     virtual int play(const AudioSource& /*source*/) { return -1; }
     virtual void update(int /*voice*/, const AudioSource& /*source*/) {}

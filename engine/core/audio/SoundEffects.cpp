@@ -212,9 +212,8 @@ AudioClip cashRegister() {
         synth::generate(kEffectRate, 1.0f,
                         [&](float t) {
                             const float rattle = lowPass.process(noise.next());
-                            float sum =
-                                rattle *
-                                (std::exp(-t / 0.01f) + std::exp(-std::abs(t - 0.05f) / 0.008f));
+                            float sum = rattle * (std::exp(-t / 0.01f) +
+                                                  std::exp(-std::abs(t - 0.05f) / 0.008f));
                             for (const Bell& bell : kBells) {
                                 const float u = t - bell.at;
                                 if (u < 0.0f) continue;
