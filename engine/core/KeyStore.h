@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+class Log;
 
 using KeyValue = std::variant<std::int32_t, float, std::string>;
 
@@ -23,17 +24,19 @@ struct KeyChange {
 
 // Where the key store keeps its saved copy. The store itself never blocks on it except in flush.
 class KeyStoreBackend {
-public:
+  public:
     virtual ~KeyStoreBackend() = default;
     virtual std::map<std::string, KeyValue> loadAll() = 0;
     // Writes all changes at once, or none of them. Returns false on failure.
     virtual bool write(const std::vector<KeyChange>& changes) = 0;
+    // The log for the saved copy's problems, also those found before there was a log.
+    virtual void attachLog(Log& /*log*/) {}
 };
 
 // Typed key-value store: reads and writes are served from memory, the saved copy is
 // updated by flush(). A missing key, or a key holding another type, reads as 0, 0.0 or "".
 class KeyStore {
-public:
+  public:
     static constexpr double kFlushInterval = 0.1;  // seconds between saves of dirty keys
 
     KeyStore() = default;
@@ -59,21 +62,35 @@ public:
     // (the keys stay dirty and are tried again).
     bool flush();
     bool dirty() const { return !dirty_.empty(); }
-    size_t size() const { return values_.size(); }
+    size_t size() const { return liveCount_; }
 
-private:
+    void attachLog(Log& log);
+
+  private:
     struct StringHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using Map = std::unordered_map<std::string, KeyValue, StringHash, std::equal_to<>>;
+    struct Entry {
+        KeyValue value;
+        bool live = true;  // false once deleted; the entry stays until the deletion is saved
+        bool dirty = false;
+    };
+    using Map = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
+    using Node = Map::value_type;
 
     const KeyValue* find(std::string_view key) const;
-    void set(std::string_view key, KeyValue value);
-    void markDirty(std::string_view key);
+    template <class T, class V>
+    void set(std::string_view key, const V& value);
+    void markDirty(Node& node);
+    std::vector<KeyChange> pendingChanges() const;
+    void settleSaved();
 
     Map values_;
-    std::unordered_set<std::string, StringHash, std::equal_to<>> dirty_;
+    // Map nodes keep their address when the map grows, so the dirty list can point at them
+    // and marking a key dirty allocates nothing once the list has grown.
+    std::vector<Node*> dirty_;
+    size_t liveCount_ = 0;
     std::unique_ptr<KeyStoreBackend> backend_;
     double lastFlush_ = -1e9;
 };

@@ -14,7 +14,9 @@ constexpr float kSmoothing = 0.2f;  // weight of the newest frame in the smoothe
 World::World(std::unique_ptr<KeyStore> keys)
     : keys_(std::move(keys)),
       scene_(std::make_unique<Scene>(*this, "empty", SceneLoader::kNoIndex)),
-      loader_(*this) {}
+      loader_(*this) {
+    keys_->attachLog(log_);
+}
 
 World::~World() {
     sequences_.clear();

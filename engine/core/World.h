@@ -81,8 +81,8 @@ private:
     void updatePass();
     void endOfFrame();
 
+    Log log_;  // declared first: it outlives the key store, whose last save may still log
     std::unique_ptr<KeyStore> keys_;
-    Log log_;
     Time time_;
     Random random_;
     SequenceRunner sequences_;
