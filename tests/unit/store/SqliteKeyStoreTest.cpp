@@ -171,9 +171,10 @@ TEST_F(SqliteKeyStoreTest, FailedWriteIsLoggedOnceAndNothingIsLost) {
 
     const std::string big(1 << 20, 'x');
     FileSizeLimit disk(256 * 1024);
-    keys->setString("Plate", big);
     keys->setInt("Coins", 2);
+    keys->setString("Plate", big);
     EXPECT_FALSE(keys->flush());
+    EXPECT_EQ(open()->getInt("Coins"), 1) << "a failed save writes none of its keys";
     keys->setInt("Coins", 3);
     EXPECT_FALSE(keys->flush());
     EXPECT_EQ(errors(), 1) << "a failing disk is reported once, not at every attempt";
@@ -270,6 +271,10 @@ const DamagedSave kDamagedSaves[] = {
      [](const auto& d) { writeBytes(d / "keys.db-wal", garbage(3000)); },
      "database file is missing"},
 };
+
+void PrintTo(const DamagedSave& save, std::ostream* out) {
+    *out << save.name;
+}
 
 class DamagedSaveTest : public SqliteKeyStoreTest,
                         public ::testing::WithParamInterface<DamagedSave> {};
