@@ -31,9 +31,11 @@ constexpr const char* kNotSaved = "; progress will not be saved this session";
 // REAL column would lose -0.0 and NaN), strings as text.
 enum KeyType : int { kInt = 0, kFloat = 1, kString = 2 };
 
+// No CHECK on the type: it would give every write a statement journal and double the time of a
+// save; reading checks every row instead.
 constexpr const char* kCreateSchema =
-    "CREATE TABLE keys (key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE keys (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)"
+    " WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM keys";
 constexpr const char* kUpsert =
     "INSERT INTO keys (key, type, value) VALUES (?1, ?2, ?3)"
@@ -180,7 +182,8 @@ bool SqliteKeyStore::prepareFolder(const fs::path& folder) {
 SqliteKeyStore::Outcome SqliteKeyStore::open() {
     if (Outcome o = checkFile(); o != Outcome::Opened) return o;
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE |
+                      SQLITE_OPEN_NOMUTEX;  // used by the game thread alone
     const int code = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
     db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
     if (code != SQLITE_OK) return failure(code);
