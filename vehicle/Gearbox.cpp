@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
+#include "vehicle/CarController.h"
 
 namespace {
 
@@ -17,9 +18,6 @@ constexpr std::string_view kLevelStartKeys[] = {
 
 constexpr int kPositionIndicators[] = {Gearbox::kDriveIndicator, Gearbox::kReverseIndicator,
                                        Gearbox::kNeutralIndicator};
-
-// Until the drive model is in the tree this is its km/h factor.
-constexpr float kKphPerMetrePerSecond = 3.6f;
 
 }  // namespace
 
@@ -64,7 +62,8 @@ void Gearbox::Sport() {
 }
 
 bool Gearbox::cruiseMayEngage() const {
-    return keys().getFloat(keys::CarSpeed) * kKphPerMetrePerSecond > kCruiseMinimumKph &&
+    return keys().getFloat(keys::CarSpeed) * CarController::kMetresPerSecondToKph >
+               kCruiseMinimumKph &&
            keys().getInt(keys::Drive) == static_cast<std::int32_t>(GearPosition::Drive);
 }
 
