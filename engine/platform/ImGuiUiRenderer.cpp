@@ -1,0 +1,226 @@
+#include "engine/platform/ImGuiUiRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/InputField.h"
+#include "engine/core/ui/RawImage.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "engine/core/ui/UiLayout.h"
+#include "engine/platform/UiFonts.h"
+
+namespace engine {
+
+namespace {
+
+using Quad = std::array<ImVec2, 4>;  // top-left, top-right, bottom-right, bottom-left
+
+ImU32 packed(Color c, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)});
+}
+
+ImVec2 im(Vec2 v) {
+    return {v.x, v.y};
+}
+
+// Turns points about the widget's pivot by its rotation (degrees clockwise on the screen).
+struct Turn {
+    Vec2 pivot;
+    float cos = 1.0f, sin = 0.0f;
+
+    static Turn of(const GameObject& o, const Rect& r) {
+        const auto* rt = o.getComponent<RectTransform>();
+        Turn t;
+        t.pivot = r.min() + r.size().scaled(rt ? rt->pivot : Vec2{0.5f, 0.5f});
+        if (rt && rt->rotation != 0.0f) {
+            t.cos = std::cos(rt->rotation * kDegToRad);
+            t.sin = std::sin(rt->rotation * kDegToRad);
+        }
+        return t;
+    }
+    ImVec2 operator()(Vec2 p) const {
+        Vec2 d = p - pivot;
+        return {pivot.x + d.x * cos - d.y * sin, pivot.y + d.x * sin + d.y * cos};
+    }
+    Quad quad(const Rect& r) const {
+        return {(*this)(r.min()), (*this)({r.x + r.width, r.y}), (*this)(r.max()),
+                (*this)({r.x, r.y + r.height})};
+    }
+};
+
+// Texture coordinates of a part of a rectangle.
+ImVec2 uvAt(const Rect& full, Vec2 p, const Rect& uv) {
+    float u = full.width > 0 ? (p.x - full.x) / full.width : 0.0f;
+    float v = full.height > 0 ? (p.y - full.y) / full.height : 0.0f;
+    return {uv.x + u * uv.width, uv.y + v * uv.height};
+}
+
+void quadWithUv(ImDrawList& list, ImTextureID tex, const Quad& q, const Rect& full,
+                const Rect& part, const Rect& uv, ImU32 col) {
+    ImVec2 uv0 = uvAt(full, part.min(), uv), uv2 = uvAt(full, part.max(), uv);
+    if (tex)
+        list.AddImageQuad(tex, q[0], q[1], q[2], q[3], uv0, {uv2.x, uv0.y}, uv2, {uv0.x, uv2.y},
+                          col);
+    else
+        list.AddQuadFilled(q[0], q[1], q[2], q[3], col);
+}
+
+void fan(ImDrawList& list, ImTextureID tex, const std::vector<Vec2>& points, const Rect& full,
+         const Turn& turn, ImU32 col) {
+    if (points.size() < 3) return;
+    if (tex) list.PushTextureID(tex);
+    ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const Rect unit{0, 0, 1, 1};
+    auto vertex = [&](Vec2 p) {
+        list.PrimWriteVtx(turn(p), tex ? uvAt(full, p, unit) : white, col);
+    };
+    int triangles = static_cast<int>(points.size()) - 2;
+    list.PrimReserve(triangles * 3, triangles * 3);
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+        vertex(points[0]);
+        vertex(points[i]);
+        vertex(points[i + 1]);
+        for (int k = 0; k < 3; ++k) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    }
+    if (tex) list.PopTextureID();
+}
+
+// Lines of text as drawn in a given width: explicit breaks, then word wrap when asked.
+std::vector<std::string_view> lines(const ImFont& font, float size, std::string_view text,
+                                    float wrapWidth) {
+    std::vector<std::string_view> out;
+    float scale = size / font.FontSize;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view para = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+        const char* p = para.data();
+        const char* end = para.data() + para.size();
+        do {
+            const char* cut =
+                wrapWidth > 0 ? font.CalcWordWrapPositionA(scale, p, end, wrapWidth) : end;
+            if (cut == p && p < end) ++cut;  // a word wider than the box still advances
+            out.emplace_back(p, cut - p);
+            p = cut;
+            while (p < end && *p == ' ') ++p;
+        } while (p < end);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+ImGuiUiRenderer::ImGuiUiRenderer(World& world, const UiFonts& fonts, TextureLookup textures)
+    : world_(world), fonts_(fonts), textures_(std::move(textures)) {}
+
+ImTextureID ImGuiUiRenderer::texture(const std::string& name) {
+    if (name.empty()) return ImTextureID{};
+    ImTextureID id = textures_ ? textures_(name) : ImTextureID{};
+    if (!id && missing_.insert(name).second)
+        world_.log().error("UI: no picture named \"" + name + "\"; drawing its colour");
+    return id;
+}
+
+void ImGuiUiRenderer::draw() {
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    UiLayout::forEachVisible(
+        world_.scene(), [&](GameObject& o, const UiFrame& frame) { drawNode(list, o, frame); });
+}
+
+void ImGuiUiRenderer::drawNode(ImDrawList& list, GameObject& object, const UiFrame& frame) {
+    Color tint = Color::white();
+    if (const auto* button = object.getComponent<Button>(); button && button->enabled()) {
+        if (button->pressed()) tint = {kPressedTint, kPressedTint, kPressedTint, 1.0f};
+        if (!button->interactable()) tint.a = kDisabledAlpha;
+    }
+    for (const auto* image : object.getComponents<Image>())
+        if (image->enabled()) drawImage(list, *image, frame, tint);
+    for (const auto* raw : object.getComponents<RawImage>())
+        if (raw->enabled()) drawRawImage(list, *raw, frame);
+    for (const auto* text : object.getComponents<Text>())
+        if (text->enabled()) drawText(list, *text, frame);
+    if (const auto* field = object.getComponent<InputField>(); field && field->enabled())
+        drawField(list, *field, frame);
+}
+
+void ImGuiUiRenderer::drawImage(ImDrawList& list, const Image& image, const UiFrame& frame,
+                                Color tint) {
+    Color c{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
+            image.color.a * tint.a};
+    ImU32 col = packed(c, frame.alpha);
+    ImTextureID tex = texture(image.sprite);
+    Turn turn = Turn::of(image.gameObject(), frame.rect);
+    if (image.fillMethod == FillMethod::Radial360) {
+        fan(list, tex, image.radialFan(frame.rect), frame.rect, turn, col);
+        return;
+    }
+    Rect part = image.filledRect(frame.rect);
+    if (part.width <= 0.0f || part.height <= 0.0f) return;
+    quadWithUv(list, tex, turn.quad(part), frame.rect, part, {0, 0, 1, 1}, col);
+}
+
+void ImGuiUiRenderer::drawRawImage(ImDrawList& list, const RawImage& image, const UiFrame& frame) {
+    Turn turn = Turn::of(image.gameObject(), frame.rect);
+    quadWithUv(list, texture(image.texture), turn.quad(frame.rect), frame.rect, frame.rect,
+               image.uvRect, packed(image.color, frame.alpha));
+}
+
+void ImGuiUiRenderer::drawText(ImDrawList& list, const Text& text, const UiFrame& frame) {
+    if (text.text.empty()) return;
+    float size = text.fontSize * frame.pixelsPerUnit;
+    ImFont* font = fonts_.forSize(size);
+    if (!font || size <= 0.0f) return;
+    const Rect& r = frame.rect;
+    auto rows = lines(*font, size, text.text, text.wrap ? r.width : 0.0f);
+    float top = r.y + (r.height - size * rows.size()) * verticalFraction(text.alignment);
+    ImU32 col = packed(text.color, frame.alpha);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::string_view row = rows[i];
+        float width =
+            font->CalcTextSizeA(size, FLT_MAX, 0.0f, row.data(), row.data() + row.size()).x;
+        float left = r.x + (r.width - width) * horizontalFraction(text.alignment);
+        list.AddText(font, size, {left, top + size * i}, col, row.data(), row.data() + row.size());
+    }
+}
+
+void ImGuiUiRenderer::drawField(ImDrawList& list, const InputField& field, const UiFrame& frame) {
+    float size = field.fontSize * frame.pixelsPerUnit;
+    ImFont* font = fonts_.forSize(size);
+    if (!font || size <= 0.0f) return;
+    float pad = kFieldPadding * frame.pixelsPerUnit;
+    const Rect& r = frame.rect;
+    Rect inner{r.x + pad, r.y, std::max(0.0f, r.width - 2 * pad), r.height};
+
+    bool showPlaceholder = field.text().empty();
+    const std::string& shown = showPlaceholder ? field.placeholder : field.text();
+    Color color = showPlaceholder ? field.placeholderColor : field.textColor;
+    const char* begin = shown.c_str();
+    const char* end = begin + shown.size();
+    float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+    // A long entry scrolls so its end, where typing happens, stays in view.
+    float left = width > inner.width
+                     ? inner.x + inner.width - width
+                     : inner.x + (inner.width - width) * horizontalFraction(field.alignment);
+    float top = inner.y + (inner.height - size) * verticalFraction(field.alignment);
+
+    list.PushClipRect(im(r.min()), im(r.max()), true);
+    list.AddText(font, size, {left, top}, packed(color, frame.alpha), begin, end);
+    bool caretOn = std::fmod(ImGui::GetTime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+    if (field.isFocused() && caretOn) {
+        float x = showPlaceholder ? inner.x : left + width;
+        list.AddLine({x + 1, top}, {x + 1, top + size}, packed(field.textColor, frame.alpha),
+                     std::max(1.0f, frame.pixelsPerUnit * 2));
+    }
+    list.PopClipRect();
+}
+
+}  // namespace engine

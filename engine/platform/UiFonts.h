@@ -1,0 +1,32 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// The interface's TrueType font (DejaVu Sans) in a few pixel sizes, so text of any size is
+// drawn from the nearest larger one. Covers Latin, Greek and Cyrillic; other scripts show
+// ImGui's fallback glyph.
+class UiFonts {
+  public:
+    static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr float kSizes[] = {20.0f, 40.0f, 80.0f};
+
+    // Adds the fonts to the atlas; call before the atlas is built. Without the font file the
+    // atlas's default font is used and the log says so.
+    static UiFonts addTo(ImFontAtlas& atlas, Log& log, const std::string& file = kDejaVuSans);
+
+    // The font to draw text of this pixel size with.
+    ImFont* forSize(float pixels) const;
+    bool empty() const { return fonts_.empty(); }
+
+  private:
+    std::vector<ImFont*> fonts_;  // by size, smallest first
+};
+
+}  // namespace engine
