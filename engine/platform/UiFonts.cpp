@@ -1,5 +1,6 @@
 #include "engine/platform/UiFonts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -20,6 +21,12 @@ const ImWchar kGlyphRanges[] = {
 };
 
 }  // namespace
+
+UiFonts::UiFonts(std::vector<ImFont*> fonts) : fonts_(std::move(fonts)) {
+    std::erase(fonts_, nullptr);
+    std::sort(fonts_.begin(), fonts_.end(),
+              [](const ImFont* a, const ImFont* b) { return a->FontSize < b->FontSize; });
+}
 
 UiFonts UiFonts::addTo(ImFontAtlas& atlas, Log& log, const std::string& file) {
     UiFonts fonts;

@@ -17,6 +17,10 @@ class UiFonts {
     static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr float kSizes[] = {20.0f, 40.0f, 80.0f};
 
+    UiFonts() = default;
+    // Fonts of one face already in the atlas, in any order.
+    explicit UiFonts(std::vector<ImFont*> fonts);
+
     // Adds the fonts to the atlas; call before the atlas is built. Without the font file the
     // atlas's default font is used and the log says so.
     static UiFonts addTo(ImFontAtlas& atlas, Log& log, const std::string& file = kDejaVuSans);

@@ -164,3 +164,18 @@ TEST_F(ImGuiUiRendererTest, MissingPictureDrawsItsColourAndIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImGuiUiRendererTest, TextIsDrawnFromTheNearestLargerFont) {
+    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 3) << "DejaVu in three sizes";
+    EXPECT_EQ(fonts.forSize(12)->FontSize, 20.0f);
+    EXPECT_EQ(fonts.forSize(20)->FontSize, 20.0f);
+    EXPECT_EQ(fonts.forSize(30)->FontSize, 40.0f);
+    EXPECT_EQ(fonts.forSize(300)->FontSize, 80.0f) << "the largest serves anything bigger";
+    UiFonts shuffled({fonts.forSize(80), nullptr, fonts.forSize(20)});
+    EXPECT_EQ(shuffled.forSize(30)->FontSize, 80.0f);
+    EXPECT_EQ(UiFonts{}.forSize(30), nullptr);
+}
+
+}  // namespace
