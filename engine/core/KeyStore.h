@@ -64,6 +64,7 @@ class KeyStore {
     bool dirty() const { return !dirty_.empty(); }
     size_t size() const { return liveCount_; }
 
+    // Where the saved copy reports its problems, also those found while it was opened.
     void attachLog(Log& log);
 
   private:

@@ -152,6 +152,7 @@ SqliteKeyStore::SqliteKeyStore(const fs::path& folder) : file_(folder / kFileNam
     Outcome outcome = open();
     if (outcome == Outcome::Unreadable) {
         close();
+        loaded_.clear();
         if (!setAside()) return;
         outcome = open();
     }
@@ -194,12 +195,15 @@ SqliteKeyStore::Outcome SqliteKeyStore::open() {
     if (Outcome o = checkIntegrity(); o != Outcome::Opened) return o;
     bool fresh = false;
     if (Outcome o = checkFormat(fresh); o != Outcome::Opened) return o;
+    if (!fresh) {
+        if (Outcome o = loadRows(); o != Outcome::Opened) return o;
+    }
+    // The file is ours and has been read: from here on it is written.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (Outcome o = configure(); o != Outcome::Opened) return o;
     if (fresh) {
         if (Outcome o = createSchema(); o != Outcome::Opened) return o;
     }
-    if (Outcome o = loadRows(); o != Outcome::Opened) return o;
     return prepareStatements();
 }
 
@@ -248,9 +252,9 @@ SqliteKeyStore::Outcome SqliteKeyStore::checkFormat(bool& fresh) {
     if (application != kApplicationId) {
         problem_ = "it is not a key store of this game";
     } else if (version > kFormatVersion) {
-        problem_ = "it was saved by a newer version of the game (format " +
+        problem_ = "it was saved by a newer version of the game: format " +
                    std::to_string(version) + ", this version reads up to " +
-                   std::to_string(kFormatVersion) + ")";
+                   std::to_string(kFormatVersion);
     } else if (version < 1) {
         problem_ = "unknown format version " + std::to_string(version);
     } else if (int code = SQLITE_OK; !prepare(kSelectAll, code)) {

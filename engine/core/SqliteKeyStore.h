@@ -33,10 +33,6 @@ class SqliteKeyStore : public KeyStoreBackend {
     bool write(const std::vector<KeyChange>& changes) override;
     void attachLog(Log& log) override { log_.attach(log); }
 
-    // False when nothing is saved this session.
-    bool saving() const { return db_ != nullptr; }
-    const std::filesystem::path& file() const { return file_; }
-
   private:
     enum class Outcome { Opened, Unreadable, Unavailable };
     struct DatabaseCloser {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -52,9 +54,11 @@ TEST(DataDirTest, ReadsTheEnvironment) {
         EXPECT_EQ(dataDir(""), "/tmp/xdg/redline-garage");
         ScopedVariable noXdg("XDG_DATA_HOME", nullptr);
         ScopedVariable noHome("HOME", nullptr);
-        const std::string fromPasswd = dataDir("").string();
-        EXPECT_TRUE(fromPasswd.ends_with("/.local/share/redline-garage")) << fromPasswd;
-        EXPECT_TRUE(std::filesystem::path(fromPasswd).is_absolute()) << fromPasswd;
+        // Without HOME the user's entry in the password database gives the home folder.
+        const passwd* user = getpwuid(getuid());
+        const std::filesystem::path expected =
+            user ? std::filesystem::path(user->pw_dir) / ".local/share/redline-garage" : "";
+        EXPECT_EQ(dataDir(""), expected);
     }
 }
 
