@@ -50,6 +50,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     refreshSubtree();
 }
 
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
 GameObject* GameObject::findChild(std::string_view path) const {
     const GameObject* node = this;
     while (!path.empty() && node) {

@@ -40,6 +40,8 @@ public:
     // Keeps the world pose unless keepWorldPose is false.
     void setParent(GameObject* parent, bool keepWorldPose = true);
     const std::vector<GameObject*>& children() const { return children_; }
+    // Moves this object to the end of its parent's children, so it is drawn over its siblings.
+    void setAsLastSibling();
     // A direct child by name, or a path of names separated by '/'.
     GameObject* findChild(std::string_view path) const;
 

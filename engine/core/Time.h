@@ -13,6 +13,7 @@ struct Time {
     float deltaTime = 0.0f;
     float fixedDeltaTime = kFixedStep;
     float unscaledDeltaTime = 0.0f;
+    // Scaled frame time smoothed over the last frames; falls towards 0 while time is frozen.
     float smoothDeltaTime = kFixedStep;
     double time = 0.0;          // scaled time since the world began
     double unscaledTime = 0.0;  // real time since the world began

@@ -51,7 +51,7 @@ void World::frame(float realDelta) {
 
     time_.deltaTime = scaled;
     time_.time += scaled;
-    time_.smoothDeltaTime += (real - time_.smoothDeltaTime) * kSmoothing;
+    time_.smoothDeltaTime += (scaled - time_.smoothDeltaTime) * kSmoothing;
     updatePass();
     sequences_.resume(time_.frameCount, scaled, real);
     for (WorldSystem* s : systems_) s->endFrame(*this);

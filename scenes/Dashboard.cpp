@@ -1,0 +1,163 @@
+#include "scenes/Dashboard.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "instruments/RevTach.h"
+#include "instruments/SimpleDisplayTach.h"
+#include "instruments/Speedometer.h"
+#include "instruments/TachometerSwaper.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0.0f, 0.0f};
+constexpr Vec2 kTopRight{1.0f, 0.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottomCentre{0.5f, 1.0f};
+constexpr float kDialRadius = 100.0f;
+constexpr float kLabelRadius = 78.0f;
+constexpr engine::Color kFace{0.05f, 0.05f, 0.07f, 0.85f};
+constexpr engine::Color kNeedle{0.95f, 0.2f, 0.1f, 1.0f};
+constexpr engine::Color kBar{0.95f, 0.55f, 0.1f, 1.0f};
+
+GameObject& widget(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor,
+                   Vec2 position, Vec2 size) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<engine::RectTransform>().place(anchor, position, size);
+    return o;
+}
+
+engine::Text& label(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor,
+                    Vec2 position, Vec2 size, float fontSize) {
+    auto& text = widget(scene, parent, name, anchor, position, size).addComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.wrap = false;
+    return text;
+}
+
+engine::Image& picture(GameObject& o, engine::Color color) {
+    auto& image = o.addComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& bar(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor,
+                   Vec2 position, Vec2 size) {
+    auto& image = picture(widget(scene, parent, name, anchor, position, size), kBar);
+    image.fillMethod = engine::FillMethod::Horizontal;
+    return image;
+}
+
+// A dial face centred at `centre` in the cluster: its label template (hidden by the cluster)
+// and its needle, pointing down from the centre when unturned, like the labels' zero.
+void dialFace(engine::Scene& scene, GameObject& cluster, const std::string& labelName, Vec2 centre,
+              GameObject*& templ, GameObject*& needle) {
+    picture(widget(scene, cluster, labelName + "Face", kCentre, centre,
+                   {2 * kDialRadius, 2 * kDialRadius}),
+            kFace);
+    templ = &widget(scene, cluster, labelName, kCentre, centre, {0.0f, 0.0f});
+    label(scene, *templ, labelName, kCentre, {0.0f, kLabelRadius}, {60.0f, 24.0f}, 18.0f);
+    needle =
+        &widget(scene, cluster, labelName + "Needle", kCentre, centre, {4.0f, kDialRadius * 0.9f});
+    needle->getComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
+    picture(*needle, kNeedle);
+}
+
+Speedometer& buildCluster(engine::Scene& scene, GameObject& layout) {
+    GameObject& panel =
+        widget(scene, layout, "Cluster", kBottomCentre, {0.0f, -20.0f}, {460.0f, 220.0f});
+    auto& cluster = panel.addComponent<Speedometer>();
+    dialFace(scene, panel, "RevText", {-115.0f, 0.0f}, cluster.RevText, cluster.NeedleTransform);
+    dialFace(scene, panel, "SpeedText", {115.0f, 0.0f}, cluster.SpeedText,
+             cluster.NeedleTransformSpeed);
+    cluster.RevLoad = &bar(scene, panel, "RevLoad", kCentre, {0.0f, 100.0f}, {440.0f, 10.0f});
+    cluster.Gears = &label(scene, panel, "Gears", kCentre, {0.0f, -60.0f}, {60.0f, 30.0f}, 26.0f);
+    cluster.Speed = &label(scene, panel, "Speed", kCentre, {115.0f, 40.0f}, {80.0f, 30.0f}, 26.0f);
+    cluster.Metrics =
+        &label(scene, panel, "Metrics", kCentre, {115.0f, 62.0f}, {80.0f, 20.0f}, 14.0f);
+    cluster.timeOfDay = &label(scene, panel, "Clock", kCentre, {0.0f, 0.0f}, {70.0f, 22.0f}, 16.0f);
+    return cluster;
+}
+
+RevTach& buildRevTach(engine::Scene& scene, GameObject& layout, const std::string& name,
+                      Vec2 position) {
+    GameObject& panel = widget(scene, layout, name, kBottomCentre, position, {260.0f, 70.0f});
+    picture(panel, kFace);
+    auto& gauge = panel.addComponent<RevTach>();
+    gauge.RevLoad = &bar(scene, panel, "RevLoad", kCentre, {0.0f, 22.0f}, {240.0f, 10.0f});
+    gauge.Speed = &label(scene, panel, "Speed", kCentre, {0.0f, -8.0f}, {120.0f, 40.0f}, 34.0f);
+    return gauge;
+}
+
+SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
+    GameObject& panel =
+        widget(scene, canvas, "TripComputer", kTopRight, {-10.0f, 10.0f}, {230.0f, 250.0f});
+    picture(panel, kFace);
+    auto& trip = panel.addComponent<SimpleDisplayTach>();
+    float y = 0.0f;
+    auto line = [&](const std::string& name) -> engine::Text& {
+        y += 24.0f;
+        return label(scene, panel, name, kTopLeft, {10.0f, y - 14.0f}, {210.0f, 22.0f}, 16.0f);
+    };
+    trip.Speed = &line("Speed");
+    trip.Distance = &line("Distance");
+    trip.MilageMetrics = &line("MilageMetrics");
+    trip.DistanceNow = &line("DistanceNow");
+    trip.AverageSpeed = &line("AverageSpeed");
+    trip.AverageCons = &line("AverageCons");
+    trip.Range = &line("Range");
+    trip.zH = &line("zH");
+    trip.ZTh = &line("ZTh");
+    engine::Text& calculating = line("Calculating");
+    calculating.text = "Calculating...";
+    trip.Calculating = &calculating.gameObject();
+    return trip;
+}
+
+engine::Button& buildLayoutButton(engine::Scene& scene, GameObject& canvas,
+                                  TachometerSwaper& layouts) {
+    GameObject& o =
+        widget(scene, canvas, "TachButton", {1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 50.0f});
+    o.addComponent<engine::Image>().color = kFace;
+    label(scene, o, "Caption", kCentre, {}, {90.0f, 50.0f}, 16.0f).text = "DASH";
+    auto& button = o.addComponent<engine::Button>();
+    button.onClick.push_back([&layouts] { layouts.ChangeTach(); });
+    return button;
+}
+
+}  // namespace
+
+Dashboard buildDashboard(engine::Scene& scene) {
+    GameObject& canvas = scene.createObject("Dashboard");
+    canvas.addComponent<engine::Canvas>().sortingOrder = 1;
+    GameObject& first = widget(scene, canvas, "Tach1", kTopLeft, {}, {});
+    first.getComponent<engine::RectTransform>()->stretchToParent();
+    GameObject& second = widget(scene, canvas, "Tach2", kTopLeft, {}, {});
+    second.getComponent<engine::RectTransform>()->stretchToParent();
+    GameObject& inside = widget(scene, canvas, "Tach3", kTopLeft, {}, {});
+    inside.getComponent<engine::RectTransform>()->stretchToParent();
+
+    Speedometer& cluster = buildCluster(scene, first);
+    RevTach& compact = buildRevTach(scene, second, "RevTach", {0.0f, -20.0f});
+    RevTach& interior = buildRevTach(scene, inside, "InteriorTach", {0.0f, -200.0f});
+    SimpleDisplayTach& trip = buildTripComputer(scene, canvas);
+
+    auto& layouts = canvas.addComponent<TachometerSwaper>();
+    layouts.Tach1 = {&first};
+    layouts.Tach2 = {&second};
+    layouts.Tach3 = {&inside};
+    engine::Button& button = buildLayoutButton(scene, canvas, layouts);
+    layouts.TachButton = &button.gameObject();
+    return {canvas, cluster, compact, interior, layouts, button, trip};
+}
