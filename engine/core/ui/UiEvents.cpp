@@ -1,10 +1,12 @@
 #include "engine/core/ui/UiEvents.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/core/input/Input.h"
+#include "engine/core/ui/ButtonShortcut.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Graphic.h"
 #include "engine/core/ui/InputField.h"
@@ -74,6 +76,7 @@ void UiEvents::beginFrame(World& world) {
     // Handlers may change the touch list's owner widgets, never the list itself.
     std::vector<Touch> touches = input_.touches();
     for (const Touch& t : touches) route(t);
+    pollShortcuts();
     edit();
     input_.setTextInputWanted(focused_ != nullptr);
 }
@@ -121,7 +124,33 @@ void UiEvents::edit() {
         field->deactivate();
 }
 
+void UiEvents::removeShortcut(const ButtonShortcut& shortcut) {
+    std::erase_if(shortcutFingers_, [&](const auto& s) { return s.first == &shortcut; });
+}
+
+int UiEvents::shortcutFinger(ButtonShortcut& shortcut) {
+    auto it = shortcutFingers_.find(&shortcut);
+    if (it == shortcutFingers_.end())
+        it = shortcutFingers_.emplace(&shortcut, nextShortcutFinger_--).first;
+    return it->second;
+}
+
+void UiEvents::pollShortcuts() {
+    // Shortcuts press only what a finger could: widgets that are shown. One that holds its
+    // widget keeps it, as a finger would, until its input lets go.
+    std::vector<ButtonShortcut*> due;
+    UiLayout::forEachVisible(world_.scene(), [&](GameObject& o, const UiFrame&) {
+        for (ButtonShortcut* s : o.getComponents<ButtonShortcut>())
+            if (s->enabled()) due.push_back(s);
+    });
+    for (const auto& [s, finger] : shortcutFingers_)
+        if (s->held() && std::find(due.begin(), due.end(), s) == due.end()) due.push_back(s);
+    for (ButtonShortcut* s : due)
+        if (s->isActiveAndEnabled()) s->poll(input_, shortcutFinger(*s));  // handlers may hide some
+}
+
 void UiEvents::sceneUnloading(World&) {
+    shortcutFingers_.clear();
     owners_.clear();
     focused_ = nullptr;
 }

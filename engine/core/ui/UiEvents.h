@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ButtonShortcut;
 class GameObject;
 class Input;
 class InputField;
@@ -33,6 +34,7 @@ class UiEvents : public WorldSystem {
     void focus(InputField* field);
     void unfocus(const InputField& field);
     void forget(const Selectable& selectable);
+    void removeShortcut(const ButtonShortcut& shortcut);
 
     void beginFrame(World& world) override;
     void sceneUnloading(World& world) override;
@@ -41,11 +43,17 @@ class UiEvents : public WorldSystem {
     void route(const Touch& touch);
     void began(const Touch& touch);
     void edit();
+    void pollShortcuts();
+    int shortcutFinger(ButtonShortcut& shortcut);
 
     World& world_;
     Input& input_;
     std::map<int, Selectable*> owners_;
     InputField* focused_ = nullptr;
+    // Each shortcut presses its widget as a finger of its own, numbered below any real one.
+    static constexpr int kFirstShortcutFinger = -1000;
+    std::map<ButtonShortcut*, int> shortcutFingers_;
+    int nextShortcutFinger_ = kFirstShortcutFinger;
 };
 
 }  // namespace engine
