@@ -53,8 +53,8 @@ std::unique_ptr<OpenALOutput> OpenALOutput::openLoopback(Log& log, int sampleRat
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     auto open = alcFunction<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
     auto render = alcFunction<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
-    ALCdevice* device = open ? open(nullptr) : nullptr;
-    if (!device || !render) return nullptr;
+    ALCdevice* device = open && render ? open(nullptr) : nullptr;
+    if (!device) return nullptr;
     std::unique_ptr<OpenALOutput> out(new OpenALOutput(log, device, render));
     // Plain stereo panning: what is asserted on must not depend on a head model.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
