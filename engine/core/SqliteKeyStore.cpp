@@ -204,7 +204,9 @@ SqliteKeyStore::Outcome SqliteKeyStore::open() {
     if (fresh) {
         if (Outcome o = createSchema(); o != Outcome::Opened) return o;
     }
-    return prepareStatements();
+    Outcome prepared = prepareStatements();
+    if (prepared == Outcome::Opened) checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    return prepared;
 }
 
 // SQLite would take an empty or missing file for a new database and delete a -wal left beside
@@ -268,7 +270,9 @@ SqliteKeyStore::Outcome SqliteKeyStore::checkFormat(bool& fresh) {
 // WAL with synchronous=NORMAL: a commit is one append to the log file, without waiting for the
 // disk; it survives the process being killed (not a power cut).
 SqliteKeyStore::Outcome SqliteKeyStore::configure() {
-    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    // The log is copied back by a thread of its own (see WalCheckpointer), never in a save.
+    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                            "PRAGMA wal_autocheckpoint = 0"}) {
         if (int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
             return failure(code);
     }
@@ -354,6 +358,7 @@ bool SqliteKeyStore::setAside() {
 }
 
 void SqliteKeyStore::close() {
+    checkpointer_.reset();
     for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &remove_})
         statement->reset();
     db_.reset();

@@ -9,6 +9,7 @@
 
 #include "engine/core/KeyStore.h"
 #include "engine/core/KeyStoreLog.h"
+#include "engine/core/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +33,8 @@ class SqliteKeyStore : public KeyStoreBackend {
     // One transaction for all changes. A failure is logged once until a write succeeds again.
     bool write(const std::vector<KeyChange>& changes) override;
     void attachLog(Log& log) override { log_.attach(log); }
+    // Log copies done off the game thread so far.
+    int backgroundCheckpoints() const { return checkpointer_ ? checkpointer_->completed() : 0; }
 
   private:
     enum class Outcome { Opened, Unreadable, Unavailable };
@@ -72,6 +75,8 @@ class SqliteKeyStore : public KeyStoreBackend {
     // Declared before the statements, which must be finalized first.
     std::unique_ptr<sqlite3, DatabaseCloser> db_;
     Statement begin_, commit_, rollback_, upsert_, remove_;
+    // Stopped before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace engine
