@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/audio/AudioSource.h"
 #include "engine/core/audio/MenuMusic.h"
 #include "engine/core/audio/SoundEffects.h"
 
@@ -60,6 +62,13 @@ AudioClipPtr SoundLibrary::get(std::string_view name) {
     for (const SoundInfo& s : kSounds)
         if (s.name == name) return get(s.sound);
     return nullptr;
+}
+
+AudioSource& SoundLibrary::addSource(GameObject& object, Sound sound) {
+    auto& source = object.addComponent<AudioSource>();
+    source.clip = get(sound);
+    source.loop = loops(sound);
+    return source;
 }
 
 std::string_view SoundLibrary::name(Sound sound) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class AudioSource;
+class GameObject;
 class World;
 
 // The game's sounds, all made by code.
@@ -37,6 +39,9 @@ class SoundLibrary {
     AudioClipPtr get(Sound sound);
     // Null for a name that is not one of the sounds.
     AudioClipPtr get(std::string_view name);
+
+    // An audio source on the object, playing the sound, with loop on for the looping ones.
+    AudioSource& addSource(GameObject& object, Sound sound);
 
     static std::string_view name(Sound sound);
     // Sounds made to play with loop on: their end runs on into their start.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/core/audio/AudioSource.h"
 #include "engine/core/audio/EngineTone.h"
 #include "engine/core/audio/SoundLibrary.h"
 
@@ -95,6 +96,18 @@ TEST(SoundLibraryNames, ClipsAreSharedAndFoundByName) {
     EXPECT_EQ(library.get("click"), click);
     EXPECT_EQ(library.get("countdown"), library.get(Sound::CountdownBeep));
     EXPECT_EQ(library.get("no such sound"), nullptr);
+}
+
+TEST(SoundLibraryNames, AddsSourcesThatLoopOnlyForLoopingSounds) {
+    World world;
+    SoundLibrary& library = SoundLibrary::of(world);
+    GameObject& car = world.scene().createObject("car");
+    AudioSource& engineNote = library.addSource(car, Sound::Engine);
+    AudioSource& pop = library.addSource(car, Sound::ExhaustPop);
+    EXPECT_EQ(engineNote.clip, library.get(Sound::Engine));
+    EXPECT_TRUE(engineNote.loop);
+    EXPECT_EQ(pop.clip, library.get(Sound::ExhaustPop));
+    EXPECT_FALSE(pop.loop);
 }
 
 TEST(SoundLibraryNames, AllClipsTogetherStayUnderFourMegabytes) {
