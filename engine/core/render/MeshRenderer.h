@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/render/Material.h"
+#include "engine/core/render/Mesh.h"
+#include "engine/core/render/RenderComponent.h"
+
+namespace engine {
+
+// Draws a mesh with a material at its object's pose. Hidden while disabled or while its
+// object is inactive.
+class MeshRenderer : public RenderComponent {
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr mesh, MaterialPtr material)
+        : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}
+
+    Kind kind() const override { return Kind::Mesh; }
+
+    MeshPtr mesh;
+    MaterialPtr sharedMaterial;
+    bool castShadows = true;
+    // Scenery that never moves: the renderer may batch it with its neighbours.
+    bool isStatic = false;
+
+    // This renderer's own colour in place of the material's (paint, brake tint), as if it had
+    // its own copy of the material. The emission and the lighting stay the material's.
+    void setColor(Color color) { colorOverride_ = color; }
+    void clearColor() { colorOverride_.reset(); }
+    const std::optional<Color>& colorOverride() const { return colorOverride_; }
+    // The colour it shows: its own, or its material's.
+    Color color() const;
+
+  private:
+    std::optional<Color> colorOverride_;
+};
+
+}  // namespace engine
