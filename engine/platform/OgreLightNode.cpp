@@ -1,0 +1,65 @@
+#include "engine/platform/OgreLightNode.h"
+
+#include <OgreLight.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/OgreConvert.h"
+
+namespace platform {
+
+namespace {
+// The soft edge of a spot light starts at this fraction of its cone.
+constexpr float kSpotInnerFraction = 0.8f;
+
+Ogre::Light::LightTypes ogreType(engine::LightType type) {
+    switch (type) {
+        case engine::LightType::Directional:
+            return Ogre::Light::LT_DIRECTIONAL;
+        case engine::LightType::Spot:
+            return Ogre::Light::LT_SPOTLIGHT;
+        case engine::LightType::Point:
+            break;
+    }
+    return Ogre::Light::LT_POINT;
+}
+}  // namespace
+
+OgreLightNode::OgreLightNode(engine::Light& light, MirrorTools& tools)
+    : MirrorRecord(light),
+      light_(light),
+      tools_(tools),
+      node_(tools.scene.getRootSceneNode()->createChildSceneNode()),
+      ogreLight_(tools.scene.createLight()) {
+    node_->attachObject(ogreLight_);
+    ogreLight_->setSpecularColour(Ogre::ColourValue::Black);
+}
+
+OgreLightNode::~OgreLightNode() {
+    tools_.scene.destroyLight(ogreLight_);
+    tools_.scene.destroySceneNode(node_);
+}
+
+void OgreLightNode::sync() {
+    bool on = light_.isActiveAndEnabled() && light_.intensity > 0.0f;
+    ogreLight_->setVisible(on);
+    if (!on) return;
+    ogreLight_->setType(ogreType(light_.type));
+    engine::Color c = light_.color;
+    float i = light_.intensity;
+    ogreLight_->setDiffuseColour(c.r * i, c.g * i, c.b * i);
+    // Falls to nearly nothing at the range, like a street lamp's pool of light.
+    float range = std::max(light_.range, 0.01f);
+    ogreLight_->setAttenuation(range, 1.0f, 4.5f / range, 75.0f / (range * range));
+    if (light_.type == engine::LightType::Spot) {
+        ogreLight_->setSpotlightRange(Ogre::Degree(light_.spotAngle * kSpotInnerFraction),
+                                      Ogre::Degree(light_.spotAngle));
+    }
+    ogreLight_->setCastShadows(light_.castShadows);
+    placeNode(*node_, light_.transform());
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/render/Light.h"
+#include "engine/platform/OgreSceneMirror.h"
+
+namespace Ogre {
+class Light;
+}
+
+namespace platform {
+
+// A light in OGRE, on a node that follows the engine object.
+class OgreLightNode : public MirrorRecord {
+  public:
+    OgreLightNode(engine::Light& light, MirrorTools& tools);
+    ~OgreLightNode() override;
+    void sync() override;
+
+  private:
+    engine::Light& light_;
+    MirrorTools& tools_;
+    Ogre::SceneNode* node_;
+    Ogre::Light* ogreLight_;
+};
+
+}  // namespace platform

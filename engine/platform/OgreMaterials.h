@@ -1,0 +1,55 @@
+#pragma once
+
+#include <OgreMaterial.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/render/Material.h"
+
+namespace platform {
+
+// What an OGRE material has to show: the engine material's look with the colour in use.
+struct SurfaceLook {
+    engine::Color color;
+    engine::Color emission;
+    bool lit = true;
+    bool operator==(const SurfaceLook&) const = default;
+};
+
+// OGRE materials for the engine's materials. A shared engine material has one OGRE
+// material (two if some meshes carry vertex colours) that follows its changes; a renderer
+// with a colour of its own gets a material of its own.
+class OgreMaterials {
+  public:
+    ~OgreMaterials();
+
+    const Ogre::MaterialPtr& shared(const engine::MaterialPtr& material, bool vertexColours);
+    Ogre::MaterialPtr createOwn(bool vertexColours);
+    void destroy(Ogre::MaterialPtr& material);
+    // Brings every shared OGRE material in line with its engine material.
+    void syncShared();
+    void sweep();
+    void clear();
+
+    static SurfaceLook lookOf(const engine::Material* material);
+    static void apply(Ogre::Material& target, const SurfaceLook& look);
+
+  private:
+    struct Entry {
+        std::weak_ptr<engine::Material> source;
+        Ogre::MaterialPtr material;
+        SurfaceLook applied;
+    };
+    using Key = std::pair<const engine::Material*, bool>;
+
+    Ogre::MaterialPtr create(const std::string& prefix, bool vertexColours);
+
+    std::map<Key, Entry> entries_;
+    unsigned serial_ = 0;
+    // What a renderer without a material shows.
+    engine::MaterialPtr fallback_ = engine::makeMaterial("default", engine::Color::white());
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <OgreMaterial.h>
+
+#include "engine/core/render/MeshRenderer.h"
+#include "engine/platform/OgreMaterials.h"
+#include "engine/platform/OgreSceneMirror.h"
+
+namespace Ogre {
+class Entity;
+}
+
+namespace platform {
+
+// A moving mesh renderer in OGRE: a node with an entity. Static renderers are drawn by the
+// batch instead, and their node stays hidden.
+class OgreMeshNode : public MirrorRecord {
+  public:
+    OgreMeshNode(engine::MeshRenderer& renderer, MirrorTools& tools);
+    ~OgreMeshNode() override;
+    void sync() override;
+
+    // True if the renderer has something to show right now.
+    static bool drawable(const engine::MeshRenderer& renderer);
+
+  private:
+    void replaceEntity();
+    const Ogre::MaterialPtr& materialInUse();
+
+    engine::MeshRenderer& renderer_;
+    MirrorTools& tools_;
+    Ogre::SceneNode* node_;
+    Ogre::Entity* entity_ = nullptr;
+    engine::MeshPtr mesh_;
+    Ogre::MaterialPtr own_;  // while the renderer has a colour of its own
+    SurfaceLook ownLook_;
+    const Ogre::Material* shown_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/core/render/RenderTexture.h"
+#include "engine/platform/OgreContext.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/RenderPreset.h"
+
+union SDL_Event;
+
+namespace Ogre {
+class SceneManager;
+namespace RTShader {
+class SubRenderState;
+}
+}  // namespace Ogre
+
+namespace platform {
+
+class OgreImGui;
+class OgreLabelFont;
+class OgreMaterials;
+class OgreMeshCache;
+class OgreParticleLook;
+class OgreSceneMirror;
+class OgreViews;
+class SdlWindow;
+
+// Draws the world's current scene with OGRE into the window, once per frame, after the
+// frame's updates: the scene's render components are mirrored into OGRE, then the 3D
+// picture and the 2D interface are drawn.
+class OgreRenderer : public engine::WorldSystem {
+  public:
+    // Makes a renderer that lives as long as the world and draws at the end of its frames.
+    // The window must outlive the world.
+    static OgreRenderer& install(engine::World& world, SdlWindow& window,
+                                 const RenderPreset& preset);
+
+    OgreRenderer(SdlWindow& window, const RenderPreset& preset,
+                 RenderApi api = renderApiFromEnvironment());
+    ~OgreRenderer() override;
+    OgreRenderer(const OgreRenderer&) = delete;
+    OgreRenderer& operator=(const OgreRenderer&) = delete;
+
+    void endFrame(engine::World& world) override;
+    void sceneUnloading(engine::World& world) override;
+
+    // The 2D interface: called once a frame inside ImGui's frame, with the window's size in
+    // pixels, to draw with ImGui (fonts: see OgreImGui).
+    void setOverlayDrawer(std::function<void(int width, int height)> drawer);
+    // Passes keyboard, text and mouse events to ImGui's text fields.
+    void handleEvent(const SDL_Event& event);
+
+    void setPreset(const RenderPreset& preset);
+    const RenderPreset& preset() const { return preset_; }
+    void windowResized();
+
+    // The picture of the last frame drawn, as the window shows it.
+    RgbImage capture();
+    bool saveScreenshot(const std::string& path);
+
+    // The texture a camera draws into, as ImGui's texture id for an image (null until drawn).
+    void* imguiTexture(const engine::RenderTexture& texture) const;
+
+    Ogre::SceneManager& sceneManager() { return *scene_; }
+    size_t mirroredCount() const;
+
+  private:
+    void applySettings(engine::World& world);
+    void sweepCaches(long frame);
+
+    SdlWindow& window_;
+    RenderPreset preset_;
+    std::unique_ptr<OgreContext> context_;
+    Ogre::SceneManager* scene_;
+    Ogre::SceneManager* interfaceScene_;
+    Ogre::RTShader::SubRenderState* perPixel_ = nullptr;
+    std::unique_ptr<OgreMeshCache> meshes_;
+    std::unique_ptr<OgreMaterials> materials_;
+    std::unique_ptr<OgreLabelFont> font_;
+    std::unique_ptr<OgreParticleLook> particles_;
+    std::unique_ptr<OgreViews> views_;
+    std::unique_ptr<OgreSceneMirror> mirror_;
+    std::unique_ptr<OgreImGui> imgui_;
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include "engine/platform/OgreViews.h"
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMaterialManager.h>
+#include <OgreRTShaderSystem.h>
+#include <OgreRectangle2D.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/OgreCameraView.h"
+
+namespace platform {
+
+namespace {
+constexpr float kFullScale = 0.999f;
+constexpr float kMinScale = 0.25f;
+constexpr int kMinTextureSize = 1;
+
+void useShaderScheme(Ogre::Viewport& viewport) {
+    viewport.setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+}
+}  // namespace
+
+OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene)
+    : window_(window),
+      interfaceScene_(interfaceScene),
+      interfaceCamera_(interfaceScene.createCamera("interface")) {
+    interfaceScene.getRootSceneNode()->attachObject(interfaceCamera_);
+    interfaceViewport_ = window.addViewport(interfaceCamera_, kInterfaceZOrder);
+    interfaceViewport_->setClearEveryFrame(false);
+    interfaceViewport_->setShadowsEnabled(false);
+    interfaceViewport_->setSkiesEnabled(false);
+    useShaderScheme(*interfaceViewport_);
+}
+
+OgreViews::~OgreViews() {
+    for (OgreCameraView* v : views_) v->hide();
+    destroySceneTarget();
+    for (auto& [key, entry] : textures_) destroyTexture(entry);
+    window_.removeViewport(kInterfaceZOrder);
+    interfaceScene_.destroyCamera(interfaceCamera_);
+}
+
+void OgreViews::remove(OgreCameraView& view) {
+    std::erase(views_, &view);
+}
+
+void OgreViews::setRenderScale(float scale) {
+    scale = std::clamp(scale, kMinScale, 1.0f);
+    if (scale == scale_ && (scale >= kFullScale) == !sceneTexture_) return;
+    scale_ = scale;
+    rebuildSceneTarget();
+}
+
+void OgreViews::windowResized() {
+    if (sceneTexture_) rebuildSceneTarget();
+}
+
+void OgreViews::hideViewsOn(Ogre::RenderTarget& target) {
+    for (OgreCameraView* v : views_)
+        if (v->target() == &target) v->hide();
+}
+
+void OgreViews::destroySceneTarget() {
+    if (!sceneTexture_) return;
+    hideViewsOn(*sceneTexture_->getBuffer()->getRenderTarget());
+    if (quad_) quad_->detachFromParent();
+    quad_.reset();
+    Ogre::MaterialManager::getSingleton().remove(upscale_);
+    upscale_.reset();
+    Ogre::TextureManager::getSingleton().remove(sceneTexture_);
+    sceneTexture_.reset();
+}
+
+void OgreViews::rebuildSceneTarget() {
+    destroySceneTarget();
+    hideViewsOn(window_);  // the screen's cameras move to the new target
+    if (scale_ >= kFullScale) return;
+    int w = std::max(kMinTextureSize, int(std::lround(window_.getWidth() * scale_)));
+    int h = std::max(kMinTextureSize, int(std::lround(window_.getHeight() * scale_)));
+    sceneTexture_ = Ogre::TextureManager::getSingleton().createManual(
+        "scene/picture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGB,
+        Ogre::TU_RENDERTARGET);
+    Ogre::RenderTarget* target = sceneTexture_->getBuffer()->getRenderTarget();
+    target->setAutoUpdated(true);
+    upscale_ = Ogre::MaterialManager::getSingleton().create("scene/upscale", Ogre::RGN_INTERNAL);
+    Ogre::Pass* pass = upscale_->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    auto* unit = pass->createTextureUnitState();
+    unit->setTexture(sceneTexture_);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    unit->setTextureFiltering(Ogre::TFO_BILINEAR);
+    quad_ = std::make_unique<Ogre::Rectangle2D>(true);
+    quad_->setCorners(-1, 1, 1, -1);
+    quad_->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
+    quad_->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
+    quad_->setMaterial(upscale_);
+    interfaceScene_.getRootSceneNode()->attachObject(quad_.get());
+}
+
+Ogre::RenderTarget& OgreViews::targetFor(const engine::RenderTexturePtr& texture) {
+    if (!texture) {
+        if (sceneTexture_) return *sceneTexture_->getBuffer()->getRenderTarget();
+        return window_;
+    }
+    TextureEntry& entry = textures_[texture.get()];
+    int w = std::max(kMinTextureSize, texture->width),
+        h = std::max(kMinTextureSize, texture->height);
+    bool stale =
+        entry.texture && (entry.source.lock() != texture || int(entry.texture->getWidth()) != w ||
+                          int(entry.texture->getHeight()) != h);
+    if (stale) destroyTexture(entry);
+    if (!entry.texture) {
+        entry.source = texture;
+        entry.texture = Ogre::TextureManager::getSingleton().createManual(
+            "texture/" + texture->name + "/" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(texture.get())),
+            Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGBA,
+            Ogre::TU_RENDERTARGET);
+    }
+    return *entry.texture->getBuffer()->getRenderTarget();
+}
+
+void OgreViews::destroyTexture(TextureEntry& entry) {
+    if (!entry.texture) return;
+    hideViewsOn(*entry.texture->getBuffer()->getRenderTarget());
+    Ogre::TextureManager::getSingleton().remove(entry.texture);
+    entry.texture.reset();
+}
+
+void OgreViews::arrange() {
+    std::vector<OgreCameraView*> drawing;
+    for (OgreCameraView* v : views_) {
+        if (v->wantsToDraw())
+            drawing.push_back(v);
+        else
+            v->hide();
+    }
+    std::stable_sort(drawing.begin(), drawing.end(), [](OgreCameraView* a, OgreCameraView* b) {
+        if (a->camera().depth != b->camera().depth) return a->camera().depth < b->camera().depth;
+        return a->serial() < b->serial();
+    });
+    bool screenDrawn = false;
+    int order = 0;
+    for (OgreCameraView* v : drawing) {
+        const auto& texture = v->camera().targetTexture;
+        screenDrawn |= !texture;
+        v->show(targetFor(texture), order++, shadows_ && !texture);
+    }
+    // With no camera on the screen, the interface clears the window itself.
+    interfaceViewport_->setClearEveryFrame(!screenDrawn, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
+    interfaceViewport_->setBackgroundColour(Ogre::ColourValue::Black);
+    if (quad_) quad_->setVisible(screenDrawn);
+}
+
+void OgreViews::sweep() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            destroyTexture(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Ogre::TexturePtr OgreViews::textureOf(const engine::RenderTexture& texture) const {
+    auto it = textures_.find(&texture);
+    return it == textures_.end() ? Ogre::TexturePtr() : it->second.texture;
+}
+
+}  // namespace platform

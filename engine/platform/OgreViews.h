@@ -1,0 +1,79 @@
+#pragma once
+
+#include <OgreMaterial.h>
+#include <OgreTexture.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/render/RenderTexture.h"
+
+namespace Ogre {
+class Camera;
+class Rectangle2D;
+class RenderTarget;
+class RenderWindow;
+class SceneManager;
+class Viewport;
+}  // namespace Ogre
+
+namespace platform {
+
+class OgreCameraView;
+
+// Where cameras draw. The screen's cameras draw into the window, or, with a render scale
+// below 1, into a smaller picture that is stretched over the window. Render textures are made
+// for the cameras that want them. On top of everything sits the interface viewport, whose
+// overlay draws the 2D interface at the window's full resolution.
+class OgreViews {
+  public:
+    static constexpr int kInterfaceZOrder = 10000;
+
+    OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene);
+    ~OgreViews();
+    OgreViews(const OgreViews&) = delete;
+    OgreViews& operator=(const OgreViews&) = delete;
+
+    void add(OgreCameraView& view) { views_.push_back(&view); }
+    void remove(OgreCameraView& view);
+
+    void setRenderScale(float scale);
+    float renderScale() const { return scale_; }
+    void setShadows(bool on) { shadows_ = on; }
+    void windowResized();
+
+    // Puts every camera that wants to draw on its target, in order of depth.
+    void arrange();
+    // Drops render textures whose engine texture is gone.
+    void sweep();
+
+    // The OGRE texture behind an engine render texture, if a camera has drawn into it.
+    Ogre::TexturePtr textureOf(const engine::RenderTexture& texture) const;
+
+  private:
+    struct TextureEntry {
+        std::weak_ptr<engine::RenderTexture> source;
+        Ogre::TexturePtr texture;
+    };
+    Ogre::RenderTarget& targetFor(const engine::RenderTexturePtr& texture);
+    void hideViewsOn(Ogre::RenderTarget& target);
+    void rebuildSceneTarget();
+    void destroySceneTarget();
+    void destroyTexture(TextureEntry& entry);
+
+    Ogre::RenderWindow& window_;
+    Ogre::SceneManager& interfaceScene_;
+    Ogre::Camera* interfaceCamera_;
+    Ogre::Viewport* interfaceViewport_;
+    std::vector<OgreCameraView*> views_;
+    std::map<const engine::RenderTexture*, TextureEntry> textures_;
+    float scale_ = 1.0f;
+    bool shadows_ = false;
+    // With a render scale: the smaller picture and the quad that stretches it over the window.
+    Ogre::TexturePtr sceneTexture_;
+    Ogre::MaterialPtr upscale_;
+    std::unique_ptr<Ogre::Rectangle2D> quad_;
+};
+
+}  // namespace platform
