@@ -26,6 +26,9 @@ class OgreCameraView : public MirrorRecord {
 
     // Draws into target at the given place in its order (lower first).
     void show(Ogre::RenderTarget& target, int zOrder, bool shadows);
+    bool showsAt(const Ogre::RenderTarget& target, int zOrder) const {
+        return viewport_ && target_ == &target && zOrder_ == zOrder;
+    }
     // Stops drawing; also called before a target goes away.
     void hide();
 

@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 // The soft edge of a spot light starts at this fraction of its cone.
 constexpr float kSpotInnerFraction = 0.8f;
+constexpr float kFalloff = 25.0f;
 
 Ogre::Light::LightTypes ogreType(engine::LightType type) {
     switch (type) {
@@ -51,9 +52,10 @@ void OgreLightNode::sync() {
     engine::Color c = light_.color;
     float i = light_.intensity;
     ogreLight_->setDiffuseColour(c.r * i, c.g * i, c.b * i);
-    // Falls to nearly nothing at the range, like a street lamp's pool of light.
+    // Falls off with the square of the distance as a fraction of the range, to a twenty-sixth at
+    // the range itself, where OGRE cuts it off.
     float range = std::max(light_.range, 0.01f);
-    ogreLight_->setAttenuation(range, 1.0f, 4.5f / range, 75.0f / (range * range));
+    ogreLight_->setAttenuation(range, 1.0f, 0.0f, kFalloff / (range * range));
     if (light_.type == engine::LightType::Spot) {
         ogreLight_->setSpotlightRange(Ogre::Degree(light_.spotAngle * kSpotInnerFraction),
                                       Ogre::Degree(light_.spotAngle));

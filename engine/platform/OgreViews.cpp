@@ -151,12 +151,16 @@ void OgreViews::arrange() {
         if (a->camera().depth != b->camera().depth) return a->camera().depth < b->camera().depth;
         return a->serial() < b->serial();
     });
+    // Views that move give up their places first, so no two ever hold the same one.
+    std::vector<Ogre::RenderTarget*> targets;
+    for (OgreCameraView* v : drawing) targets.push_back(&targetFor(v->camera().targetTexture));
+    for (size_t i = 0; i < drawing.size(); ++i)
+        if (!drawing[i]->showsAt(*targets[i], int(i))) drawing[i]->hide();
     bool screenDrawn = false;
-    int order = 0;
-    for (OgreCameraView* v : drawing) {
-        const auto& texture = v->camera().targetTexture;
-        screenDrawn |= !texture;
-        v->show(targetFor(texture), order++, shadows_ && !texture);
+    for (size_t i = 0; i < drawing.size(); ++i) {
+        bool onScreen = !drawing[i]->camera().targetTexture;
+        screenDrawn |= onScreen;
+        drawing[i]->show(*targets[i], int(i), shadows_ && onScreen);
     }
     // With no camera on the screen, the interface clears the window itself.
     interfaceViewport_->setClearEveryFrame(!screenDrawn, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
