@@ -3,7 +3,6 @@
 #include <Ogre.h>
 #include <OgreOverlaySystem.h>
 #include <OgreRTShaderSystem.h>
-#include <SDL.h>
 
 #include "engine/core/render/RenderSettings.h"
 #include "engine/platform/OgreConvert.h"
@@ -30,12 +29,13 @@ const Ogre::Vector3i kLightsPerObject{4, 1, 2};
 
 OgreRenderer& OgreRenderer::install(engine::World& world, SdlWindow& window,
                                     const RenderPreset& preset) {
-    auto& renderer = world.addService(std::make_unique<OgreRenderer>(window, preset));
+    auto& renderer = world.addService(std::make_unique<OgreRenderer>(window, preset, world.log()));
     world.addSystem(renderer);
     return renderer;
 }
 
-OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, RenderApi api)
+OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
+                           RenderApi api)
     : window_(window), context_(std::make_unique<OgreContext>(window, api)) {
     Ogre::Root& root = context_->root();
     scene_ = root.createSceneManager();
@@ -51,7 +51,7 @@ OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, Render
     views_ = std::make_unique<OgreViews>(context_->window(), *interfaceScene_);
     mirror_ = std::make_unique<OgreSceneMirror>(
         MirrorTools{*scene_, *meshes_, *materials_, *views_, *font_, *particles_});
-    imgui_ = std::make_unique<OgreImGui>();
+    imgui_ = std::make_unique<OgreImGui>(log);
     setPreset(preset);
 }
 
@@ -102,10 +102,8 @@ void OgreRenderer::setOverlayDrawer(std::function<void(int width, int height)> d
     imgui_->setDrawer(std::move(drawer));
 }
 
-void OgreRenderer::handleEvent(const SDL_Event& event) {
-    int points = 0, unused = 0;
-    SDL_GetWindowSize(window_.sdl(), &points, &unused);
-    imgui_->handleEvent(event, points > 0 ? float(window_.pixelWidth()) / points : 1.0f);
+const engine::UiFonts& OgreRenderer::fonts() const {
+    return imgui_->fonts();
 }
 
 void OgreRenderer::windowResized() {
@@ -170,6 +168,11 @@ bool OgreRenderer::saveScreenshot(const std::string& path) {
 void* OgreRenderer::imguiTexture(const engine::RenderTexture& texture) const {
     Ogre::TexturePtr t = views_->textureOf(texture);
     return t ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(t->getHandle())) : nullptr;
+}
+
+void* OgreRenderer::imguiTexture(const std::string& name) const {
+    const engine::RenderTexture* texture = views_->findTexture(name);
+    return texture ? imguiTexture(*texture) : nullptr;
 }
 
 size_t OgreRenderer::mirroredCount() const {

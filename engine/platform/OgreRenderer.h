@@ -10,14 +10,16 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/RenderPreset.h"
 
-union SDL_Event;
-
 namespace Ogre {
 class SceneManager;
 namespace RTShader {
 class SubRenderState;
 }
 }  // namespace Ogre
+
+namespace engine {
+class UiFonts;
+}
 
 namespace platform {
 
@@ -40,7 +42,8 @@ class OgreRenderer : public engine::WorldSystem {
     static OgreRenderer& install(engine::World& world, SdlWindow& window,
                                  const RenderPreset& preset);
 
-    OgreRenderer(SdlWindow& window, const RenderPreset& preset,
+    // Problems (a missing font) go to log, which must outlive the renderer.
+    OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
                  RenderApi api = renderApiFromEnvironment());
     ~OgreRenderer() override;
     OgreRenderer(const OgreRenderer&) = delete;
@@ -50,10 +53,9 @@ class OgreRenderer : public engine::WorldSystem {
     void sceneUnloading(engine::World& world) override;
 
     // The 2D interface: called once a frame inside ImGui's frame, with the window's size in
-    // pixels, to draw with ImGui (fonts: see OgreImGui).
+    // pixels, to draw with ImGui, in the fonts of fonts().
     void setOverlayDrawer(std::function<void(int width, int height)> drawer);
-    // Passes keyboard, text and mouse events to ImGui's text fields.
-    void handleEvent(const SDL_Event& event);
+    const engine::UiFonts& fonts() const;
 
     void setPreset(const RenderPreset& preset);
     const RenderPreset& preset() const { return preset_; }
@@ -65,6 +67,7 @@ class OgreRenderer : public engine::WorldSystem {
 
     // The texture a camera draws into, as ImGui's texture id for an image (null until drawn).
     void* imguiTexture(const engine::RenderTexture& texture) const;
+    void* imguiTexture(const std::string& name) const;
 
     Ogre::SceneManager& sceneManager() { return *scene_; }
     size_t mirroredCount() const;

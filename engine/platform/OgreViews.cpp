@@ -184,4 +184,12 @@ Ogre::TexturePtr OgreViews::textureOf(const engine::RenderTexture& texture) cons
     return it == textures_.end() ? Ogre::TexturePtr() : it->second.texture;
 }
 
+const engine::RenderTexture* OgreViews::findTexture(const std::string& name) const {
+    for (const auto& [key, entry] : textures_) {
+        auto source = entry.source.lock();
+        if (source && entry.texture && source->name == name) return key;
+    }
+    return nullptr;
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/render/RenderTexture.h"
@@ -50,6 +51,8 @@ class OgreViews {
 
     // The OGRE texture behind an engine render texture, if a camera has drawn into it.
     Ogre::TexturePtr textureOf(const engine::RenderTexture& texture) const;
+    // A live render texture a camera draws into, by name.
+    const engine::RenderTexture* findTexture(const std::string& name) const;
 
   private:
     struct TextureEntry {

@@ -9,7 +9,8 @@ platform::OgreRenderer* RenderFixture::renderer = nullptr;
 
 void RenderFixture::SetUpTestSuite() {
     window = new platform::SdlWindow({"render test", kWidth, kHeight, false, true});
-    renderer = new platform::OgreRenderer(*window, *platform::presetNamed("high"));
+    static engine::Log log;
+    renderer = new platform::OgreRenderer(*window, *platform::presetNamed("high"), log);
 }
 
 void RenderFixture::TearDownTestSuite() {
