@@ -15,12 +15,12 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 // objects without a rigid body of their own. The body moves its object's transform after
 // each step; a kinematic body follows its transform instead.
 class RigidBody : public Component {
-public:
+  public:
     RigidBody();
     ~RigidBody() override;
 
     float mass = 1.0f;
-    float drag = 0.0f;          // linear damping per second
+    float drag = 0.0f;  // linear damping per second
     float angularDrag = 0.05f;
     bool isKinematic = false;
     bool useGravity = true;
@@ -44,9 +44,11 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class VehiclePhysics;
+    friend struct PhysicsState;
+    friend struct PhysicsHandle;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Vec3 centerOfMass_;
