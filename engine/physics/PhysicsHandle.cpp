@@ -29,6 +29,11 @@ PhysicsEntity PhysicsHandle::entity(int childIndex) const {
     return e;
 }
 
+void addStill(btCollisionWorld& world, btCollisionObject& object, int group, int mask) {
+    object.forceActivationState(ISLAND_SLEEPING);
+    world.addCollisionObject(&object, group, mask);
+}
+
 const PhysicsHandle* handleOf(const btCollisionObject& object) {
     return static_cast<const PhysicsHandle*>(object.getUserPointer());
 }

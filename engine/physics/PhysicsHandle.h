@@ -6,6 +6,7 @@
 #include <vector>
 
 class btCollisionObject;
+class btCollisionWorld;
 
 namespace engine {
 
@@ -32,6 +33,10 @@ struct PhysicsHandle {
     PhysicsEntity entity(int childIndex) const;
     Collider* childCollider(int childIndex) const;
 };
+
+// Adds an object that never moves by itself: it sleeps, so Bullet skips it when refreshing
+// bounds each step.
+void addStill(btCollisionWorld& world, btCollisionObject& object, int group, int mask);
 
 // The handle of a Bullet object, or nullptr for objects the physics module did not make.
 const PhysicsHandle* handleOf(const btCollisionObject& object);

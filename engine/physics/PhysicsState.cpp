@@ -30,6 +30,9 @@ void eraseValue(std::vector<T>& v, const T& value) {
 
 PhysicsState::PhysicsState(World& w, PhysicsWorld& o) : world(w), owner(o) {
     dynamics.setGravity(gravity);
+    // Only moving objects get their bounds refreshed each step; scenery is marked asleep and
+    // triggers refresh theirs when they move.
+    dynamics.setForceUpdateAllAabbs(false);
 }
 
 PhysicsState::~PhysicsState() {

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr float kAreaSize = 100.0f;  // m, side of the ground cells that share one compound
+constexpr float kAreaSize = 200.0f;  // m, side of the ground cells that share one compound
 }
 
 btTransform worldPoseOf(const Collider& collider, const ColliderShape& shape) {
@@ -42,6 +42,7 @@ void StaticGeometry::add(Collider& collider) {
                          [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
     area.members.insert(at, &collider);
     area.dirty = true;
+    anyDirty_ = true;
     areaOf_[&collider] = &area;
 }
 
@@ -56,7 +57,7 @@ void StaticGeometry::addSingle(Collider& collider) {
     object.setWorldTransform(worldPoseOf(collider, *single->shape));
     object.setUserPointer(&single->handle);
     applyMaterial(object, collider);
-    world_.addCollisionObject(&object, kStaticGroup, kStaticMask);
+    addStill(world_, object, kStaticGroup, kStaticMask);
     singles_[&collider] = std::move(single);
 }
 
@@ -74,10 +75,13 @@ void StaticGeometry::remove(Collider& collider) {
     std::replace(area.children.begin(), area.children.end(), &collider,
                  static_cast<Collider*>(nullptr));
     area.dirty = true;
+    anyDirty_ = true;
     areaOf_.erase(it);
 }
 
 void StaticGeometry::rebuild() {
+    if (!anyDirty_) return;
+    anyDirty_ = false;
     for (auto it = areas_.begin(); it != areas_.end();) {
         Area& area = *it->second;
         if (area.dirty) rebuildArea(area);
@@ -115,7 +119,7 @@ void StaticGeometry::rebuildArea(Area& area) {
     area.object.setWorldTransform(btTransform::getIdentity());
     area.object.setUserPointer(&area.handle);
     applyMaterial(area.object, *area.children.front());
-    world_.addCollisionObject(&area.object, kStaticGroup, kStaticMask);
+    addStill(world_, area.object, kStaticGroup, kStaticMask);
     area.inWorld = true;
 }
 
@@ -128,6 +132,7 @@ void StaticGeometry::clear() {
         if (area->inWorld) removeObject(area->object);
     areas_.clear();
     areaOf_.clear();
+    anyDirty_ = false;
     for (auto& [collider, single] : singles_) removeObject(single->object);
     singles_.clear();
 }

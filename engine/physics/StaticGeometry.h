@@ -61,6 +61,7 @@ class StaticGeometry {
     std::map<AreaKey, std::unique_ptr<Area>> areas_;
     std::unordered_map<const Collider*, Area*> areaOf_;
     std::unordered_map<const Collider*, std::unique_ptr<Single>> singles_;
+    bool anyDirty_ = false;
 };
 
 // Places a Bullet object where a collider's shape sits in the world.

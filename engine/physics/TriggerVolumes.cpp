@@ -22,7 +22,7 @@ void TriggerVolumes::add(Collider& collider) {
                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object.setUserPointer(&volume->handle);
     place(*volume, collider.transform().position(), collider.transform().rotation());
-    world_.addCollisionObject(&object, kTriggerGroup, kTriggerMask);
+    addStill(world_, object, kTriggerGroup, kTriggerMask);
     auto at = std::lower_bound(
         volumes_.begin(), volumes_.end(), collider.id_,
         [](const std::unique_ptr<Volume>& v, uint32_t id) { return v->collider->id_ < id; });

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kSpinSubsteps = 8;
+constexpr int kSpinSubsteps = 4;
 constexpr float kMinSlipSpeed = 1.0f;         // m/s; below it sideways slip is side speed per m/s
 constexpr float kRollingResistance = 0.012f;  // of the load, at the tyre's radius
 // A brake torque above this locks any wheel within a sub-step; larger values change nothing
