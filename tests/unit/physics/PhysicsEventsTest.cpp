@@ -103,6 +103,19 @@ TEST_F(PhysicsEventsTest, CollisionEnterNamesTheOtherObjectOnceWhileTheyTouch) {
     EXPECT_NEAR(log.lastNormal.y, 1.0f, 1e-3f) << "points away from the ground";
 }
 
+TEST_F(PhysicsEventsTest, CarEnteringATriggerIsReportedByItsBodyObjectsTag) {
+    addGround();
+    addTrigger("Checkpoint", {0, 1, 10}, {6, 2, 1});
+    TestCar car = addCar({0, 0.6f, 0});
+    car.object->addComponent<EventLog>(journal);
+    steps(20);
+    car.setMotor(500.0f);
+    steps(200);
+    EXPECT_EQ(count("Checkpoint enter:Player"), 1);
+    EXPECT_EQ(count("Car enter:Checkpoint"), 1);
+    EXPECT_EQ(count("Checkpoint exit:Player"), 1);
+}
+
 TEST_F(PhysicsEventsTest, EventsOfOneStepComeInRegistrationOrder) {
     addTrigger("First", {0, 0, 0}, {2, 2, 2});
     addTrigger("Second", {0, 0, 0}, {2, 2, 2});

@@ -214,6 +214,53 @@ TEST_F(WheelColliderTest, DrivesOverAHeightfieldAt350KmhWithoutFallingThrough) {
     EXPECT_LT(angleBetween(car.object->transform().up(), Vec3::up()), 5.0f);
 }
 
+TEST_F(WheelColliderTest, ForcesActingNearTheCentreOfMassHeightReduceThePitch) {
+    auto pitchUnderPower = [this](bool atMassHeight) {
+        PhysicsScene scene;
+        scene.addGround();
+        TestCar car = scene.addCar({0, 0.6f, 0});
+        scene.steps(100);
+        for (WheelCollider* w : car.wheels) {
+            // Wheel top at body height 0; the centre of mass sits 0.55 m above it.
+            if (atMassHeight) w->forceAppPointDistance = w->radius + 0.55f;
+            w->motorTorque = 600.0f;
+        }
+        scene.steps(50);
+        Vec3 forward = car.object->transform().forward();
+        return std::asin(forward.y) * kRadToDeg;  // nose up is positive
+    };
+    float low = pitchUnderPower(false);
+    float high = pitchUnderPower(true);
+    EXPECT_GT(low, 0.5f) << "forces at the ground squat the tail";
+    // What is left comes from the unused travel between the application point and the mass.
+    EXPECT_LT(std::fabs(high), low / 4.0f);
+}
+
+TEST_F(WheelColliderTest, SidewaysSlipIsPositiveWhenThePatchSlidesRight) {
+    TestCar car = settledCar();
+    car.body->setVelocity({2.0f, 0, 0});  // facing +Z, sliding towards +X (its right)
+    steps(1);
+    WheelHit hit = hitOf(*car.wheels[0]);
+    EXPECT_GT(hit.sidewaysSlip, 1.0f);
+    EXPECT_NEAR(dot(hit.sidewaysDir, Vec3::right()), 1.0f, 1e-3f);
+    EXPECT_NEAR(dot(hit.forwardDir, Vec3::forward()), 1.0f, 1e-3f);
+    steps(100);
+    EXPECT_LT(car.body->velocity().magnitude(), 0.01f) << "the tyres stop the slide";
+}
+
+TEST_F(WheelColliderTest, CarAt350KmhDoesNotPassThroughAThinWall) {
+    addGround();
+    GameObject& wall = world.scene().createObject("Wall");
+    wall.setTag("Wall");
+    wall.transform().setPosition({0, 1.5f, 60});
+    wall.addComponent<BoxCollider>().size = {20, 3, 0.2f};
+    TestCar car = addCar({0, 0.6f, 0});
+    steps(50);
+    car.body->setVelocity({0, 0, 350.0f / 3.6f});
+    steps(100);
+    EXPECT_LT(car.position().z, 60.0f - 2.0f) << "the nose stopped at the wall";
+}
+
 // Runs the same drive in a fresh world and returns where the car ends up.
 Vec3 driveAndReport() {
     PhysicsScene scene;
