@@ -23,6 +23,8 @@ class Collider : public Component {
     // A trigger reports what enters it and pushes nothing.
     bool isTrigger = false;
     Vec3 center;  // shape centre in the object's local space
+    // Surface of body contacts (Bullet multiplies the two frictions). Tyres grip by their own
+    // friction curves. Merged scenery takes these values per group of equal ones.
     float friction = 0.6f;
     float bounciness = 0.0f;
 

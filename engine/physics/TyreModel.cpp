@@ -13,6 +13,8 @@ constexpr float kRollingResistance = 0.012f;  // of the load, at the tyre's radi
 // A brake torque above this locks any wheel within a sub-step; larger values change nothing
 // and would overflow.
 constexpr float kMaxBrakeTorque = 1.0e7f;
+// rad/s; a wheel driven with no grip (the car held at a speed cap) spins up only to here.
+constexpr float kMaxSpin = 1000.0f;
 
 float signOf(float v) {
     return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f;
@@ -33,7 +35,7 @@ float slopeOf(const FrictionCurve& c, float slip) {
 // Brake-like torques stop the spin but never reverse it; a stopped wheel stays locked while
 // the other torques cannot overcome them.
 float applyBrake(float omega, float brakeTorque, float inertia, float h) {
-    float drop = h * std::min(brakeTorque, kMaxBrakeTorque) / inertia;
+    float drop = h * brakeTorque / inertia;
     if (std::fabs(omega) <= drop) return 0.0f;
     return omega - signOf(omega) * drop;
 }
@@ -80,6 +82,7 @@ TyreResult solveTyre(const TyreInput& in, float omega) {
         float stiffness = in.load * scale * slopeOf(fwd, slip) * in.radius * in.radius;
         float effectiveInertia = inertia + hs * stiffness;
         omega = applyBrake(omega + hs * torque / effectiveInertia, brake, effectiveInertia, hs);
+        omega = std::clamp(omega, -kMaxSpin, kMaxSpin);
 
         out.forwardForce += fx;
         out.sideForce += fy;

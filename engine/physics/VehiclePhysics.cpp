@@ -19,6 +19,11 @@ namespace {
 constexpr float kBumpStopFactor = 10.0f;   // bump stop stiffness, times the spring rate
 constexpr float kMinWheelInertia = 0.05f;  // kg·m²
 
+// A torque or angle that is not a number would poison the whole body; it counts as none.
+float finiteOrZero(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+
 // Share of mass per wheel with the least spread that balances the body about its centre of
 // mass: the minimum-norm solution of sum(w) = m, sum(w x) = 0, sum(w z) = 0.
 std::vector<float> balancedShares(const std::vector<btVector3>& at, float mass) {
@@ -133,8 +138,8 @@ VehiclePhysics::WheelForce VehiclePhysics::simulate(WheelCollider& wheel, const 
     world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
 
     TyreInput tyre;
-    tyre.motorTorque = wheel.motorTorque;
-    tyre.brakeTorque = wheel.brakeTorque;
+    tyre.motorTorque = finiteOrZero(wheel.motorTorque);
+    tyre.brakeTorque = wheel.brakeTorque;  // the tyre model bounds it
     tyre.radius = radius;
     tyre.inertia = std::max(kMinWheelInertia, 0.5f * wheel.mass * radius * radius);
     tyre.damping = wheel.wheelDampingRate;
@@ -168,7 +173,7 @@ VehiclePhysics::WheelForce VehiclePhysics::simulate(WheelCollider& wheel, const 
 
     // Contact frame on the ground.
     btVector3 normal = ray.m_hitNormalWorld.safeNormalize();
-    const btQuaternion steer(btVector3(0, 1, 0), wheel.steerAngle * kDegToRad);
+    const btQuaternion steer(btVector3(0, 1, 0), finiteOrZero(wheel.steerAngle) * kDegToRad);
     btVector3 heading = quatRotate(bodyRot * mount.rotation * steer, btVector3(0, 0, 1));
     btVector3 forward = heading - normal * heading.dot(normal);
     if (forward.fuzzyZero()) forward = quatRotate(bodyRot, btVector3(0, 0, 1));

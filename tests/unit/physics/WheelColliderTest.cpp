@@ -132,6 +132,31 @@ TEST_F(WheelColliderTest, ParkingBrakeLocksTheRearWheels) {
     EXPECT_TRUE(std::isfinite(car.position().z));
 }
 
+TEST_F(WheelColliderTest, NonsenseTorquesAndAnglesDoNotPoisonTheCar) {
+    TestCar car = settledCar();
+    Vec3 before = car.position();
+    car.wheels[0]->motorTorque = std::numeric_limits<float>::quiet_NaN();
+    car.wheels[1]->brakeTorque = std::numeric_limits<float>::infinity();
+    car.wheels[2]->brakeTorque = -500.0f;
+    car.wheels[3]->steerAngle = std::numeric_limits<float>::quiet_NaN();
+    steps(50);
+    EXPECT_LT(distance(car.position(), before), 0.01f);
+    for (WheelCollider* w : car.wheels) EXPECT_TRUE(std::isfinite(w->rpm()));
+}
+
+TEST_F(WheelColliderTest, WheelWithoutGripSpinsUpToALimit) {
+    addGround();
+    TestCar car = addCar({0, 3.0f, 0});  // in the air
+    car.body->useGravity = false;
+    car.setMotor(5000.0f);
+    steps(200);
+    for (WheelCollider* w : car.wheels) {
+        EXPECT_TRUE(std::isfinite(w->rpm()));
+        EXPECT_LT(w->rpm(), 20000.0f);
+        EXPECT_GT(w->rpm(), 5000.0f);
+    }
+}
+
 TEST_F(WheelColliderTest, AirborneWheelReportsNoGroundAndAZeroNormal) {
     addGround();
     TestCar car = addCar({0, 5.0f, 0});
