@@ -13,28 +13,23 @@
 #include "instruments/SimpleDisplayTach.h"
 #include "instruments/Speedometer.h"
 #include "instruments/TachometerSwaper.h"
+#include "scenes/UiBuild.h"
 
 using engine::GameObject;
 using engine::Vec2;
+using uibuild::kBottomCentre;
+using uibuild::kCentre;
+using uibuild::kTopLeft;
+using uibuild::kTopRight;
+using uibuild::widget;
 
 namespace {
 
-constexpr Vec2 kTopLeft{0.0f, 0.0f};
-constexpr Vec2 kTopRight{1.0f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottomCentre{0.5f, 1.0f};
 constexpr float kDialRadius = 100.0f;
 constexpr float kLabelRadius = 78.0f;
 constexpr engine::Color kFace{0.05f, 0.05f, 0.07f, 0.85f};
 constexpr engine::Color kNeedle{0.95f, 0.2f, 0.1f, 1.0f};
 constexpr engine::Color kBar{0.95f, 0.55f, 0.1f, 1.0f};
-
-GameObject& widget(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor,
-                   Vec2 position, Vec2 size) {
-    GameObject& o = scene.createObject(name, &parent);
-    o.addComponent<engine::RectTransform>().place(anchor, position, size);
-    return o;
-}
 
 engine::Text& label(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor,
                     Vec2 position, Vec2 size, float fontSize) {

@@ -1,0 +1,241 @@
+#include "scenes/DrivingControls.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/audio/AudioSource.h"
+#include "engine/core/render/MeshRenderer.h"
+#include "engine/core/render/TextMesh.h"
+#include "engine/core/ui/Animator.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "engine/core/ui/TouchWheel.h"
+#include "scenes/DriverSetups.h"
+#include "scenes/UiBuild.h"
+#include "vehicle/AccAndBrakes.h"
+#include "vehicle/BrakeFade.h"
+#include "vehicle/BrakeSqueak.h"
+#include "vehicle/CarUserControl.h"
+#include "vehicle/Fuel.h"
+#include "vehicle/Gearbox.h"
+#include "vehicle/SmoothSteering.h"
+
+using engine::Button;
+using engine::GameObject;
+using engine::Vec2;
+using uibuild::kBottomLeft;
+using uibuild::kBottomRight;
+using uibuild::kTopLeft;
+using uibuild::kTopRight;
+
+namespace {
+
+constexpr Vec2 kPedalSize{130.0f, 220.0f};
+constexpr Vec2 kHandbrakeSize{130.0f, 90.0f};
+constexpr Vec2 kGearButtonSize{80.0f, 70.0f};
+constexpr Vec2 kArrowSize{150.0f, 150.0f};
+constexpr Vec2 kWheelSize{300.0f, 300.0f};
+constexpr float kMargin = 30.0f;
+constexpr float kGap = 20.0f;
+
+class Layout {
+  public:
+    Layout(engine::Scene& scene, GameObject& canvas) : scene_(scene), canvas_(canvas) {}
+
+    GameObject& widget(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                       GameObject* parent = nullptr) {
+        return uibuild::widget(scene_, parent ? *parent : canvas_, name, anchor, position, size);
+    }
+    engine::Image& image(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                         GameObject* parent = nullptr) {
+        auto& img = widget(name, anchor, position, size, parent).addComponent<engine::Image>();
+        img.sprite = name;
+        return img;
+    }
+    Button& button(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                   GameObject* parent = nullptr) {
+        return image(name, anchor, position, size, parent).gameObject().addComponent<Button>();
+    }
+
+  private:
+    engine::Scene& scene_;
+    GameObject& canvas_;
+};
+
+// A pedal calls its handler with 1 when pressed and 0 when let go.
+template <class Handler>
+void bindPedal(Button& button, Handler handler) {
+    button.onPress.push_back([handler] { handler(1); });
+    button.onRelease.push_back([handler] { handler(0); });
+}
+
+void buildPedals(Layout& ui, GameObject& canvas, DrivingControls& c) {
+    c.pedals = &canvas.addComponent<AccAndBrakes>();
+    AccAndBrakes& pedals = *c.pedals;
+    c.gas = &ui.button("GasPedal", kBottomRight, {-kMargin, -kMargin}, kPedalSize);
+    pedals.gas = &c.gas->gameObject().addComponent<engine::Animator>();
+    float brakeX = -kMargin - kPedalSize.x - kGap;
+    c.brake = &ui.button("BrakePedal", kBottomRight, {brakeX, -kMargin}, kPedalSize);
+    c.handbrake = &ui.button("Handbrake", kBottomRight, {brakeX, -kMargin - kPedalSize.y - kGap},
+                             kHandbrakeSize);
+    bindPedal(*c.gas, [&pedals](int press) { pedals.Acc(press); });
+    bindPedal(*c.brake, [&pedals](int press) { pedals.Break(press); });
+    bindPedal(*c.handbrake, [&pedals](int press) { pedals.HandB(press); });
+}
+
+void buildGearSelector(Layout& ui, GameObject& canvas, DrivingControls& c) {
+    GameObject& panel = ui.widget("GearSelector", kTopRight, {-kMargin, kMargin},
+                                  {kGearButtonSize.x, 5 * (kGearButtonSize.y + kGap)});
+    c.gearbox = &panel.addComponent<Gearbox>();
+    Gearbox& gearbox = *c.gearbox;
+    auto gearButton = [&](const char* name, int row) -> Button& {
+        float y = static_cast<float>(row) * (kGearButtonSize.y + kGap);
+        return ui.button(name, kTopLeft, {0.0f, y}, kGearButtonSize, &panel);
+    };
+    c.drive = &gearButton("GearD", 0);
+    c.reverse = &gearButton("GearR", 1);
+    c.neutral = &gearButton("GearN", 2);
+    c.sport = &gearButton("GearS", 3);
+    c.cruise = &gearButton("Cruise", 4);
+    gearbox.Gears[Gearbox::kSportIndicator] = c.sport->gameObject().getComponent<engine::Image>();
+    gearbox.Gears[Gearbox::kDriveIndicator] = c.drive->gameObject().getComponent<engine::Image>();
+    gearbox.Gears[Gearbox::kReverseIndicator] =
+        c.reverse->gameObject().getComponent<engine::Image>();
+    gearbox.Gears[Gearbox::kNeutralIndicator] =
+        c.neutral->gameObject().getComponent<engine::Image>();
+    gearbox.CruiseControl = c.cruise->gameObject().getComponent<engine::Image>();
+    c.drive->onClick.push_back([&gearbox] { gearbox.Drive(); });
+    c.reverse->onClick.push_back([&gearbox] { gearbox.Reverse(); });
+    c.neutral->onClick.push_back([&gearbox] { gearbox.Neutral(); });
+    c.sport->onClick.push_back([&gearbox] { gearbox.Sport(); });
+    c.cruise->onClick.push_back([&gearbox] { gearbox.CruiseC(false); });
+    c.pedals->gb = &gearbox;
+}
+
+// An arrow steers while held, whether or not the finger lifts over it.
+void bindArrow(Button& arrow, SmoothSteering& steering, int direction) {
+    arrow.onPress.push_back([&steering, direction] { steering.pressSteer(direction); });
+    arrow.onRelease.push_back([&steering] { steering.dePressSteer(); });
+}
+
+GameObject& steeringSet(Layout& ui, DrivingControls& c, int set) {
+    GameObject& holder = ui.widget("SteeringSet" + std::to_string(set), kTopLeft, {}, {});
+    holder.getComponent<engine::RectTransform>()->stretchToParent();
+    c.steeringSets[set] = &holder;
+    c.pedals->Steering[set] = &holder;
+    return holder;
+}
+
+void buildSteering(Layout& ui, DrivingControls& c) {
+    GameObject& arrows = steeringSet(ui, c, 0);
+    c.steering = &arrows.addComponent<SmoothSteering>();
+    c.steerLeft = &ui.button("SteerLeft", kBottomLeft, {kMargin, -kMargin}, kArrowSize, &arrows);
+    c.steerRight = &ui.button("SteerRight", kBottomLeft, {kMargin + kArrowSize.x + kGap, -kMargin},
+                              kArrowSize, &arrows);
+    bindArrow(*c.steerLeft, *c.steering, -1);
+    bindArrow(*c.steerRight, *c.steering, 1);
+
+    GameObject& wheelSet = steeringSet(ui, c, 1);
+    GameObject& wheel =
+        ui.image("SteeringWheel", kBottomLeft, {kMargin, -kMargin}, kWheelSize, &wheelSet)
+            .gameObject();
+    c.wheel = &wheel.addComponent<engine::TouchWheel>();
+    c.wheel->axisName = CarUserControl::kSteeringAxis;
+}
+
+void buildInstruments(Layout& ui, DrivingControls& c) {
+    GameObject& gauge = ui.widget("FuelGauge", kTopLeft, {kMargin, kMargin}, {200.0f, 40.0f});
+    std::array<GameObject*, 2> backgrounds{};
+    for (int i = 0; i < 2; ++i) {
+        auto& bg =
+            ui.image("FuelGaugeBg" + std::to_string(i), kTopLeft, {}, {200.0f, 40.0f}, &gauge);
+        bg.raycastTarget = false;
+        backgrounds[i] = &bg.gameObject();
+    }
+    c.fuelGauge = &ui.image("FuelLoad", kTopLeft, {}, {200.0f, 40.0f}, &gauge);
+    c.fuelGauge->fillMethod = engine::FillMethod::Horizontal;
+    c.fuelGauge->raycastTarget = false;
+    c.fuel->FuelLoad = c.fuelGauge;
+    c.fuel->Bg = backgrounds;
+
+    c.brakeLamp = &ui.image("BrakeLamp", kTopLeft, {kMargin, kMargin + 60.0f}, {60.0f, 60.0f});
+    c.brakeLamp->raycastTarget = false;
+    c.brakeFade->brkDisplay = c.brakeLamp;
+
+    auto& readout =
+        ui.widget("GearReadout", kTopLeft, {kMargin + 80.0f, kMargin + 60.0f}, {80.0f, 60.0f});
+    c.gearReadout = &readout.addComponent<engine::Text>();
+    c.gearReadout->alignment = engine::TextAnchor::MiddleCenter;
+    c.driver->HasGears = true;
+    c.driver->Gears = c.gearReadout;
+}
+
+void dressCar(engine::Scene& scene, GameObject& car, int carIndex, DrivingControls& c) {
+    const DriverSetup& setup = driverSetup(carIndex);
+    c.driver = &car.addComponent<CarUserControl>();
+    CarUserControl& driver = *c.driver;
+
+    GameObject& wheel = scene.createObject("SteeringWheel", &car);
+    wheel.transform().setLocalPosition(setup.steeringWheel);
+    driver.HasSteeringWheel = true;
+    driver.SteeringWheel = &wheel;
+
+    GameObject& speedo = scene.createObject("Speedo", &car);
+    speedo.transform().setLocalPosition(setup.speedo);
+    driver.HasSpeedo = true;
+    driver.Speedometer = &speedo.addComponent<engine::TextMesh>("0");
+
+    if (setup.hasWing) {
+        GameObject& wing = scene.createObject("RearWing", &car);
+        driver.HasWing = true;
+        driver.wing = &wing.addComponent<engine::Animator>();
+    }
+
+    c.fuel = &car.addComponent<Fuel>();
+    c.fuel->CurrentCar = carIndex;
+    c.fuel->GasTank = setup.gasTank;
+    c.fuel->FuelConsumption = setup.fuelConsumption;
+
+    c.brakeFade = &car.addComponent<BrakeFade>();
+    c.brakeFade->fadeResist = setup.fadeResist;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& disc = scene.createObject("BrakeDisc" + std::to_string(i), &car);
+        c.brakeFade->brakes.push_back(&disc.addComponent<engine::MeshRenderer>());
+    }
+    c.brakeSqueak = &car.addComponent<BrakeSqueak>();
+    c.brakeSqueak->squeak =
+        &scene.createObject("BrakeSqueal", &car).addComponent<engine::AudioSource>();
+    c.brakeSqueak->squeak->loop = true;
+}
+
+void buildRoof(engine::Scene& scene, Layout& ui, GameObject& car, int carIndex,
+               DrivingControls& c) {
+    if (!driverSetup(carIndex).hasRoof) return;
+    CarUserControl& driver = *c.driver;
+    driver.HasRoof = true;
+    driver.roof = &scene.createObject("Roof", &car);
+    c.roof = &ui.button("RoofButton", kTopLeft, {kMargin, kMargin + 140.0f}, kGearButtonSize);
+    driver.roofBtn = &c.roof->gameObject();
+    driver.roofBtn->setActive(false);  // the car shows it when the level starts
+    c.roof->onClick.push_back([&driver] { driver.RoofUpDown(); });
+}
+
+}  // namespace
+
+DrivingControls buildDrivingControls(engine::Scene& scene, GameObject& car, int carIndex) {
+    DrivingControls c;
+    c.canvas = &scene.createObject("DrivingControls");
+    c.canvas->addComponent<engine::Canvas>();
+    Layout ui(scene, *c.canvas);
+    dressCar(scene, car, carIndex, c);
+    buildPedals(ui, *c.canvas, c);
+    buildGearSelector(ui, *c.canvas, c);
+    buildSteering(ui, c);
+    buildInstruments(ui, c);
+    buildRoof(scene, ui, car, carIndex, c);
+    return c;
+}

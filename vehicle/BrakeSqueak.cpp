@@ -1,0 +1,18 @@
+#include "vehicle/BrakeSqueak.h"
+
+#include "engine/core/KeyStore.h"
+#include "engine/core/audio/AudioSource.h"
+#include "state/Keys.h"
+#include "vehicle/CarController.h"
+
+void BrakeSqueak::update() {
+    if (!squeak) return;
+    bool squealing =
+        keys().getFloat(keys::CarSpeed) * CarController::kMetresPerSecondToKph > kSquealKph &&
+        keys().getInt(keys::Brk) == 1;
+    // It starts when the condition becomes true and plays on while it holds.
+    if (!squealing)
+        squeak->stop();
+    else if (!squeak->isPlaying())
+        squeak->play();
+}
