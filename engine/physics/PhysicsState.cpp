@@ -19,7 +19,6 @@ namespace {
 constexpr float kMaxTravelPerSubstep = 0.5f;  // m
 constexpr int kMinSubsteps = 4;
 constexpr int kMaxSubsteps = 8;
-constexpr float kMinMass = 1e-3f;  // kg
 
 template <class T>
 void eraseValue(std::vector<T>& v, const T& value) {
@@ -230,100 +229,6 @@ void PhysicsState::unplaceCollider(Collider& c) {
     c.placedOn_ = nullptr;
 }
 
-void PhysicsState::buildBody(RigidBody& body) {
-    RigidBody::Impl& d = *body.impl_;
-    btRigidBody& b = d.rigid();
-    if (d.inWorld) dynamics.removeRigidBody(&b);
-    d.inWorld = false;
-
-    const Transform& t = body.transform();
-    const Vec3 objectPosition = t.position();
-    const Quat objectRotation = t.rotation();
-    const Quat toBody = objectRotation.inverse();
-    const Vec3 scale = t.lossyScale();
-
-    // Every collider's shape in the body object's frame.
-    std::vector<std::unique_ptr<ColliderShape>> shapes;
-    std::vector<btTransform> poses;
-    std::vector<Collider*> children;
-    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
-    for (Collider* c : d.colliders) {
-        auto shape = c->makeShape(c->transform().lossyScale(), true);
-        if (!shape) continue;
-        const Transform& ct = c->transform();
-        btTransform pose =
-            toBt(toBody * (ct.position() - objectPosition), toBody * ct.rotation()) * shape->offset;
-        btVector3 mn, mx;
-        shape->shape->getAabb(pose, mn, mx);
-        low.setMin(mn);
-        high.setMax(mx);
-        poses.push_back(pose);
-        shapes.push_back(std::move(shape));
-        children.push_back(c);
-    }
-    if (!d.customCom) {
-        btVector3 middle = children.empty() ? btVector3(0, 0, 0) : (low + high) * 0.5f;
-        auto unscale = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-        body.centerOfMass_ = {unscale(middle.x(), scale.x), unscale(middle.y(), scale.y),
-                              unscale(middle.z(), scale.z)};
-    }
-    d.comOffset = btVector3(body.centerOfMass_.x * scale.x, body.centerOfMass_.y * scale.y,
-                            body.centerOfMass_.z * scale.z);
-
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(shapes.size()));
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        btTransform pose = poses[i];
-        pose.setOrigin(pose.getOrigin() - d.comOffset);
-        compound->addChildShape(pose, shapes[i]->shape.get());
-    }
-
-    const bool kinematic = body.isKinematic;
-    const float mass = kinematic ? 0.0f : std::max(body.mass, kMinMass);
-    btVector3 inertia(0, 0, 0);
-    if (!kinematic) {
-        if (compound->getNumChildShapes() > 0)
-            compound->calculateLocalInertia(mass, inertia);
-        else
-            inertia = btVector3(1, 1, 1) * (mass / 6.0f);  // a 1 m cube
-    }
-    b.setCollisionShape(compound.get());
-    d.compound = std::move(compound);
-    d.shapes = std::move(shapes);
-    d.children = std::move(children);
-
-    b.setMassProps(mass, inertia);
-    int flags = b.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    b.setCollisionFlags(flags);
-    b.updateInertiaTensor();
-    b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    // Sleeping bodies ignore the forces and velocities the game gives them.
-    b.forceActivationState(DISABLE_DEACTIVATION);
-    b.setDamping(0.0f, 0.0f);
-    if (!d.children.empty()) applyMaterial(b, *d.children.front());
-    if (kinematic) {
-        b.setLinearVelocity(btVector3(0, 0, 0));
-        b.setAngularVelocity(btVector3(0, 0, 0));
-    }
-
-    btQuaternion q = toBt(objectRotation);
-    btTransform pose(q, toBt(objectPosition) + quatRotate(q, d.comOffset));
-    b.setWorldTransform(pose);
-    b.setInterpolationWorldTransform(pose);
-    d.kinematicFrom = d.kinematicTo = pose;
-    d.syncedPosition = objectPosition;
-    d.syncedRotation = objectRotation;
-
-    dynamics.addRigidBody(&b, kBodyGroup, kinematic ? kKinematicMask : kDynamicMask);
-    b.setGravity(body.useGravity ? gravity : btVector3(0, 0, 0));
-    d.inWorld = true;
-    d.dirty = false;
-    d.builtMass = body.mass;
-    d.builtKinematic = body.isKinematic;
-    if (d.vehicle) unbalanced_.push_back(d.vehicle);
-}
-
 void PhysicsState::mountWheel(WheelCollider& wheel) {
     RigidBody* body = wheel.gameObject().getComponentInParent<RigidBody>();
     if (!body || !body->impl_->physics) {
@@ -379,18 +284,14 @@ void PhysicsState::prepareBodies() {
         if (!d.inWorld) continue;
         btRigidBody& b = d.rigid();
         b.setGravity(body->useGravity ? gravity : btVector3(0, 0, 0));
-        if (body->isKinematic) {
-            btQuaternion bq = toBt(body->transform().rotation());
-            btTransform objectPose(
-                bq, toBt(body->transform().position()) + quatRotate(bq, d.comOffset));
-            if (d.jumped) {
-                b.setWorldTransform(objectPose);
-                b.setInterpolationWorldTransform(objectPose);
-            }
-            d.kinematicFrom = b.getWorldTransform();
-            d.kinematicTo = objectPose;
-            d.jumped = false;
-        }
+        if (!body->isKinematic) continue;
+        // A kinematic body sweeps to its object's pose over the step, unless it teleported.
+        const Vec3 p = body->transform().position();
+        const Quat q = body->transform().rotation();
+        if (d.jumped) placeBodyAtObject(d, p, q);
+        d.kinematicFrom = b.getWorldTransform();
+        d.kinematicTo = d.poseFor(p, q);
+        d.jumped = false;
     }
 }
 
@@ -402,13 +303,9 @@ void PhysicsState::followMovedBodies() {
         const Quat q = body->transform().rotation();
         if (p == d.syncedPosition && q == d.syncedRotation) continue;
         // The game moved the object: the body goes with it, keeping its velocity.
-        btQuaternion bq = toBt(q);
-        btTransform objectPose(bq, toBt(p) + quatRotate(bq, d.comOffset));
-        d.body->setWorldTransform(objectPose);
-        d.body->setInterpolationWorldTransform(objectPose);
+        placeBodyAtObject(d, p, q);
         dynamics.updateSingleAabb(d.body.get());
-        d.syncedPosition = p;
-        d.syncedRotation = q;
+        d.jumped = false;
     }
 }
 

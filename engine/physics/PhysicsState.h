@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/ContactEvents.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/StaticGeometry.h"
 #include "engine/physics/TriggerVolumes.h"
 #include "engine/physics/VehiclePhysics.h"
@@ -62,6 +63,9 @@ struct PhysicsState {
     void placeCollider(Collider& collider);
     void unplaceCollider(Collider& collider);
     void buildBody(RigidBody& body);
+    void buildBodyShape(RigidBody& body);
+    void setBodyKind(RigidBody& body);
+    void placeBodyAtObject(RigidBody::Impl& body, Vec3 position, Quat rotation);
     void mountWheel(WheelCollider& wheel);
     void unmountWheel(WheelCollider& wheel);
     void rebalance(VehiclePhysics& vehicle);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/RigidBody.h"
@@ -19,6 +20,11 @@ struct RigidBody::Impl {
     explicit Impl(RigidBody& owner);
 
     btRigidBody& rigid() { return *body; }
+    // Bullet pose (origin at the centre of mass) of the object at this position and rotation.
+    btTransform poseFor(Vec3 position, Quat rotation) const {
+        btQuaternion q = toBt(rotation);
+        return btTransform(q, toBt(position) + quatRotate(q, comOffset));
+    }
 
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<ColliderShape>> shapes;
