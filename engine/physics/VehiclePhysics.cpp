@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/RigidBodyImpl.h"
 #include "engine/physics/SolidRayCallback.h"
@@ -205,7 +206,12 @@ VehiclePhysics::WheelForce VehiclePhysics::simulate(WheelCollider& wheel, const 
     hit.force = load;
     hit.forwardSlip = result.forwardSlip;
     hit.sidewaysSlip = result.sidewaysSlip;
-    hit.collider = handle ? handle->entity(ray.childIndex).object : nullptr;
+    hit.collider = nullptr;
+    if (handle) {
+        // As a ray cast names it: the object of the collider under the tyre.
+        Collider* under = handle->childCollider(ray.childIndex);
+        hit.collider = under ? &under->gameObject() : handle->entity(ray.childIndex).object;
+    }
 
     // Forces act at the wheel's application height above its lowest point.
     const btVector3 centre = top - up * (travel - wheel.compression_);
