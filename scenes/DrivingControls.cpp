@@ -1,5 +1,6 @@
 #include "scenes/DrivingControls.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/render/TextMesh.h"
 #include "engine/core/ui/Animator.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/ButtonShortcut.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
@@ -224,6 +226,30 @@ void buildRoof(engine::Scene& scene, Layout& ui, GameObject& car, int carIndex,
     c.roof->onClick.push_back([&driver] { driver.RoofUpDown(); });
 }
 
+// Gamepads and keyboards drive through the same buttons as fingers do: triggers for the
+// pedals, face buttons and the d-pad for the gearbox; arrow keys and space on a keyboard.
+void bindShortcut(Button* button, engine::KeyCode key, std::optional<engine::GamepadAxis> trigger,
+                  std::optional<engine::GamepadButton> pad) {
+    auto& shortcut = button->gameObject().addComponent<engine::ButtonShortcut>();
+    shortcut.key = key;
+    shortcut.gamepadAxis = trigger;
+    shortcut.gamepadButton = pad;
+}
+
+void bindShortcuts(DrivingControls& c) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::KeyCode;
+    bindShortcut(c.gas, KeyCode::UpArrow, GamepadAxis::RightTrigger, std::nullopt);
+    bindShortcut(c.brake, KeyCode::DownArrow, GamepadAxis::LeftTrigger, std::nullopt);
+    bindShortcut(c.handbrake, KeyCode::Space, std::nullopt, GamepadButton::A);
+    bindShortcut(c.drive, KeyCode::None, std::nullopt, GamepadButton::DpadUp);
+    bindShortcut(c.reverse, KeyCode::None, std::nullopt, GamepadButton::DpadDown);
+    bindShortcut(c.neutral, KeyCode::None, std::nullopt, GamepadButton::DpadLeft);
+    bindShortcut(c.sport, KeyCode::None, std::nullopt, GamepadButton::DpadRight);
+    bindShortcut(c.cruise, KeyCode::None, std::nullopt, GamepadButton::Y);
+}
+
 }  // namespace
 
 DrivingControls buildDrivingControls(engine::Scene& scene, GameObject& car, int carIndex) {
@@ -237,5 +263,6 @@ DrivingControls buildDrivingControls(engine::Scene& scene, GameObject& car, int 
     buildSteering(ui, c);
     buildInstruments(ui, c);
     buildRoof(scene, ui, car, carIndex, c);
+    bindShortcuts(c);
     return c;
 }

@@ -29,6 +29,7 @@ class UiEvents : public WorldSystem {
     Selectable* selectableAt(Vec2 point) const;
     Selectable* owner(int fingerId) const;
 
+    Input& input() const { return input_; }
     InputField* focusedField() const { return focused_; }
     // Called by the fields themselves.
     void focus(InputField* field);
