@@ -280,4 +280,21 @@ TEST_F(CarControllerDrive, SteerHelperLeavesTheVelocityAloneWhileTheWheelsAreInT
     EXPECT_FLOAT_EQ(car->m_OldRotation, oldRotation);
 }
 
+// A store that says the first run is done but holds no catalogue: the car has no power and no
+// top speed. It must stand still with sane revs, not divide by its zero top speed.
+TEST_F(CarControllerDrive, WithoutItsCatalogueTheCarStandsStillWithZeroRevs) {
+    keys().setInt("Start", 1);
+    drive(0);
+    EXPECT_FLOAT_EQ(car->Horsepower, 0.0f);
+    EXPECT_FLOAT_EQ(car->TopSpeed, 0.0f);
+    keys().setInt("Sport", 1);
+    driver->gas(1.0f);
+    run(2.0f);
+    EXPECT_LT(speedKph(), 0.5f);
+    EXPECT_FLOAT_EQ(car->Revs(), 0.0f);
+    EXPECT_FLOAT_EQ(car->m_GearFactor, 0.0f);
+    EXPECT_EQ(car->m_GearNum, 0);
+    EXPECT_FALSE(keys().hasKey("Revs"));
+}
+
 }  // namespace
