@@ -6,6 +6,7 @@
 #include "engine/core/video/HeadlessVideo.h"
 #include "engine/core/video/VideoPlayer.h"
 #include "instruments/IntroVideo.h"
+#include "scenes/IntroScene.h"
 
 using namespace engine;
 
@@ -18,14 +19,7 @@ class IntroVideoTest : public ::testing::Test {
     IntroVideoTest() : video(HeadlessVideo::install(world)) {
         world.log().setEcho(false);
         video.clipSeconds = 10.0;
-        world.scenes().registerScene(0, "intro", [this](Scene& s) {
-            GameObject& screen = s.createObject("Video");
-            auto& intro = screen.addComponent<IntroVideo>();
-            intro.imgVid = &screen.addComponent<RawImage>();
-            intro.vid = &screen.addComponent<VideoPlayer>();
-            image = intro.imgVid;
-            player = intro.vid;
-        });
+        registerIntroScene(world);
         world.scenes().registerScene(1, "menu", [](Scene&) {});
     }
 
@@ -33,10 +27,14 @@ class IntroVideoTest : public ::testing::Test {
     float secondsUntilTheMenu() {
         world.scenes().load(0);
         world.frame(kFrame);  // the intro replaces the empty scene at the end of this frame
+        auto* intro = world.scene().findComponent<IntroVideo>();
+        image = intro->imgVid;
+        player = intro->vid;
         for (int frames = 1; frames < 1000; ++frames) {
             world.frame(kFrame);
             if (world.scenes().activeIndex() == 1) return frames * kFrame;
             playingAt.push_back(player->isPlaying());
+            shown = image->texture;
         }
         return -1.0f;
     }
@@ -49,6 +47,7 @@ class IntroVideoTest : public ::testing::Test {
     RawImage* image = nullptr;
     VideoPlayer* player = nullptr;
     std::vector<bool> playingAt;  // by frame of the intro
+    std::string shown;            // what the screen showed last
 };
 
 TEST_F(IntroVideoTest, APreparedClipPlaysAtOnceAndTheMenuComesAfterThreeSeconds) {
@@ -56,7 +55,7 @@ TEST_F(IntroVideoTest, APreparedClipPlaysAtOnceAndTheMenuComesAfterThreeSeconds)
     EXPECT_GE(seconds, 3.0f);
     EXPECT_LT(seconds, 3.1f);
     EXPECT_TRUE(playingAfter(0.02f));
-    EXPECT_EQ(image->texture.rfind("video:", 0), 0u) << image->texture;
+    EXPECT_EQ(shown.rfind("video:", 0), 0u) << shown;
 }
 
 TEST_F(IntroVideoTest, AClipSlowToPrepareGetsOneSecondAndTheIntroTakesFour) {
