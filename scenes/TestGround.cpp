@@ -11,8 +11,10 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "scenes/CarBuilder.h"
+#include "scenes/CarParts.h"
 #include "state/Keys.h"
 #include "state/StartSet.h"
+#include "vehicle/CarController.h"
 
 namespace {
 
@@ -81,7 +83,9 @@ engine::GameObject& buildTestGround(engine::Scene& scene) {
     buildTestGroundLayout(scene);
     CarSpawn player;
     player.car = scene.world().keys().getInt(keys::Car);
-    return buildCar(scene, player);
+    engine::GameObject& car = buildCar(scene, player);
+    buildCarParts(scene, car, car.getComponent<CarController>()->CurrentCar);
+    return car;
 }
 
 void registerTestGround(engine::World& world) {
