@@ -1,16 +1,29 @@
 #include "engine/core/CameraShaker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/core/input/Input.h"
 
 namespace engine {
 
+namespace {
+// A gamepad rumbles with the shake: a collision's shake of magnitude 4 rumbles at 0.6.
+constexpr float kRumblePerMagnitude = 0.15f;
+constexpr float kHighFrequencyShare = 0.5f;  // mostly the heavy motor: a thud, not a buzz
+}  // namespace
+
 CameraShake& CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime,
                                      float fadeOutTime) {
+    if (Input* input = world().findService<Input>()) {
+        float strength = std::abs(magnitude) * kRumblePerMagnitude;
+        input->rumble(strength, strength * kHighFrequencyShare, fadeInTime + fadeOutTime);
+    }
     if (shakes_.empty()) {
         restPosition_ = transform().localPosition();
         restRotation_ = transform().localRotation();
