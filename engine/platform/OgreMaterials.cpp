@@ -21,6 +21,13 @@ SurfaceLook OgreMaterials::lookOf(const engine::Material* material) {
     return {material->color, material->emission, material->lit};
 }
 
+SurfaceLook OgreMaterials::lookOf(const engine::MeshRenderer& renderer) {
+    SurfaceLook look = lookOf(renderer.sharedMaterial.get());
+    look.color = renderer.color();
+    look.emission = renderer.emission();
+    return look;
+}
+
 void OgreMaterials::apply(Ogre::Material& target, const SurfaceLook& look) {
     const engine::Color black{0, 0, 0, look.color.a};
     // An unlit surface takes no light: all of its colour is its own glow.

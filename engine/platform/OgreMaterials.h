@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/render/Material.h"
+#include "engine/core/render/MeshRenderer.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ class OgreMaterials {
     void clear();
 
     static SurfaceLook lookOf(const engine::Material* material);
+    // The look of a renderer with a colour of its own.
+    static SurfaceLook lookOf(const engine::MeshRenderer& renderer);
     static void apply(Ogre::Material& target, const SurfaceLook& look);
 
   private:

@@ -56,8 +56,7 @@ const Ogre::MaterialPtr& OgreMeshNode::materialInUse() {
         tools_.materials.destroy(own_);
         return tools_.materials.shared(renderer_.sharedMaterial, colours);
     }
-    SurfaceLook look = OgreMaterials::lookOf(renderer_.sharedMaterial.get());
-    look.color = *override;
+    SurfaceLook look = OgreMaterials::lookOf(renderer_);
     if (!own_) {
         own_ = tools_.materials.createOwn(colours);
         OgreMaterials::apply(*own_, look);

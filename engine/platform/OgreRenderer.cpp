@@ -27,13 +27,6 @@ const Ogre::ColourValue kShadowColour{0.55f, 0.55f, 0.6f};
 const Ogre::Vector3i kLightsPerObject{4, 1, 2};
 }  // namespace
 
-OgreRenderer& OgreRenderer::install(engine::World& world, SdlWindow& window,
-                                    const RenderPreset& preset) {
-    auto& renderer = world.addService(std::make_unique<OgreRenderer>(window, preset, world.log()));
-    world.addSystem(renderer);
-    return renderer;
-}
-
 OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
                            RenderApi api)
     : window_(window), context_(std::make_unique<OgreContext>(window, api)) {

@@ -37,10 +37,6 @@ class SdlWindow;
 // picture and the 2D interface are drawn.
 class OgreRenderer : public engine::WorldSystem {
   public:
-    // Makes a renderer that lives as long as the world and draws at the end of its frames.
-    // The window must outlive the world.
-    static OgreRenderer& install(engine::World& world, SdlWindow& window,
-                                 const RenderPreset& preset);
 
     // Problems (a missing font) go to log, which must outlive the renderer.
     OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,

@@ -14,6 +14,11 @@ namespace platform {
 namespace {
 // Batches are cut into cells of this size (metres) so the camera can skip those out of view.
 constexpr float kRegionSize = 120.0f;
+// Only a renderer's own colour is part of what the batch is built from: shared materials
+// change in place without a rebuild.
+SurfaceLook ownLook(const engine::MeshRenderer& renderer) {
+    return renderer.colorOverride() ? OgreMaterials::lookOf(renderer) : SurfaceLook{};
+}
 }  // namespace
 
 OgreStaticBatch::OgreStaticBatch(Ogre::SceneManager& scene, OgreMeshCache& meshes,
@@ -31,7 +36,8 @@ void OgreStaticBatch::begin() {
 void OgreStaticBatch::add(engine::MeshRenderer& renderer) {
     const engine::Transform& t = renderer.transform();
     seen_.push_back({&renderer, renderer.mesh, renderer.sharedMaterial, renderer.colorOverride(),
-                     renderer.castShadows, t.position(), t.lossyScale(), t.rotation()});
+                     ownLook(renderer), renderer.castShadows, t.position(), t.lossyScale(),
+                     t.rotation()});
 }
 
 void OgreStaticBatch::end() {
@@ -64,8 +70,7 @@ Ogre::StaticGeometry* OgreStaticBatch::makeGeometry(const char* name, bool castS
 Ogre::MaterialPtr OgreStaticBatch::materialOf(const Item& item) {
     bool colours = item.mesh->hasColors();
     if (!item.color) return materials_.shared(item.material, colours);
-    SurfaceLook look = OgreMaterials::lookOf(item.material.get());
-    look.color = *item.color;
+    const SurfaceLook& look = item.look;
     for (const auto& own : ownMaterials_)
         if (own.look == look && own.vertexColours == colours) return own.material;
     Ogre::MaterialPtr own = materials_.createOwn(colours);

@@ -37,6 +37,7 @@ class OgreStaticBatch {
         engine::MeshPtr mesh;
         engine::MaterialPtr material;
         std::optional<engine::Color> color;
+        SurfaceLook look;
         bool castShadows;
         engine::Vec3 position, scale;
         engine::Quat rotation;

@@ -7,4 +7,11 @@ Color MeshRenderer::color() const {
     return sharedMaterial ? sharedMaterial->color : Color::white();
 }
 
+Color MeshRenderer::emission() const {
+    Color e = sharedMaterial ? sharedMaterial->emission : Color::black();
+    if (!colorOverride_) return e;
+    const Color& c = *colorOverride_;
+    return {e.r * c.r, e.g * c.g, e.b * c.b, e.a};
+}
+
 }  // namespace engine

@@ -24,13 +24,15 @@ class MeshRenderer : public RenderComponent {
     // Scenery that never moves: the renderer may batch it with its neighbours.
     bool isStatic = false;
 
-    // This renderer's own colour in place of the material's (paint, brake tint), as if it had
-    // its own copy of the material. The emission and the lighting stay the material's.
+    // This renderer's own colour in place of the material's (paint, brake tint, a red lamp
+    // lens), as if it had its own copy of the material. A glowing material then glows in that
+    // hue: its emission is multiplied by the colour.
     void setColor(Color color) { colorOverride_ = color; }
     void clearColor() { colorOverride_.reset(); }
     const std::optional<Color>& colorOverride() const { return colorOverride_; }
-    // The colour it shows: its own, or its material's.
+    // What it shows: its own colour or its material's, and the glow that goes with it.
     Color color() const;
+    Color emission() const;
 
   private:
     std::optional<Color> colorOverride_;

@@ -1,0 +1,33 @@
+#include "engine/core/app/FrameClock.h"
+
+namespace engine {
+
+float FrameClock::tick(Clock::time_point now) {
+    if (paused_) return 0.0f;
+    float seconds = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    return seconds > 0.0f ? seconds : 0.0f;
+}
+
+void FrameClock::pause(Clock::time_point now) {
+    if (paused_) return;
+    tick(now);
+    paused_ = true;
+}
+
+void FrameClock::resume(Clock::time_point now) {
+    if (!paused_) return;
+    paused_ = false;
+    last_ = now;  // the paused time is dropped
+}
+
+FrameClock::Clock::duration FrameClock::waitBeforeNextFrame(int framesPerSecond,
+                                                            Clock::time_point now) const {
+    if (framesPerSecond <= 0 || paused_) return Clock::duration::zero();
+    auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
+    auto due = last_ + frame;
+    return due > now ? due - now : Clock::duration::zero();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the `redline` command was asked to do.
+struct LaunchOptions {
+    static constexpr int kUntilClosed = -1;
+
+    std::optional<std::string> scene;  // a build index or a scene name
+    bool headless = false;             // no window, no drawing, fixed 0.02 s frames
+    int frames = kUntilClosed;
+    std::string screenshot;  // PNG written after the last frame
+    std::string dataDir;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string preset = "low";
+    bool help = false;
+};
+
+struct LaunchParse {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was understood
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program's name.
+LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
+std::string launchUsage();
+
+}  // namespace engine

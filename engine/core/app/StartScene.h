@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class SceneLoader;
+
+// The scene the game starts in when none is asked for: the intro (0), or the main menu (1)
+// while there is no intro, or the test ground while there is no numbered scene.
+inline constexpr const char* kFallbackStartScene = "test-ground";
+
+// Loads the requested scene (a build index in digits, or a name), or the default start scene.
+// Returns false, with the reason in the log, when there is no such scene.
+bool loadStartScene(SceneLoader& scenes, const std::optional<std::string>& requested);
+
+}  // namespace engine

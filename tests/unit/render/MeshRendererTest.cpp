@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/core/render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(MeshRenderer, OwnColourReplacesTheMaterialsAndTintsItsGlow) {
+    World world;
+    auto lamp = makeMaterial("lamp on", Color::white(), {2, 2, 2, 1}, false);
+    auto& lens = world.scene().createObject("lens").addComponent<MeshRenderer>(nullptr, lamp);
+    EXPECT_EQ(lens.color(), Color::white());
+    EXPECT_EQ(lens.emission(), (Color{2, 2, 2, 1}));
+    lens.setColor({0.4f, 0.0f, 0.0f, 1});
+    EXPECT_EQ(lens.color(), (Color{0.4f, 0, 0, 1}));
+    EXPECT_EQ(lens.emission(), (Color{0.8f, 0, 0, 1})) << "a red lens glows red";
+    lamp->color = Color::blue();
+    EXPECT_EQ(lens.color(), (Color{0.4f, 0, 0, 1})) << "the material no longer decides the colour";
+    lens.clearColor();
+    EXPECT_EQ(lens.color(), Color::blue());
+    EXPECT_EQ(lens.emission(), (Color{2, 2, 2, 1}));
+}
+
+TEST(MeshRenderer, WithoutAMaterialItIsPlainWhite) {
+    World world;
+    auto& r = world.scene().createObject("r").addComponent<MeshRenderer>();
+    EXPECT_EQ(r.color(), Color::white());
+    EXPECT_EQ(r.emission(), Color::black());
+}
+
+}  // namespace

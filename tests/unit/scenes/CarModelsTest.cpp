@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/core/render/Camera.h"
+#include "scenes/CarModels.h"
+#include "scenes/CarSetups.h"
+#include "scenes/CarShapes.h"
+#include "state/Catalogue.h"
+
+using namespace engine;
+
+namespace {
+
+class CarModelsTest : public ::testing::TestWithParam<int> {
+  protected:
+    CarModelsTest() { world.log().setEcho(false); }
+    GameObject& car() { return root; }
+    // World bounds of a part's mesh in the car's frame (the car sits at the origin).
+    Bounds partBounds(const std::string& path) {
+        GameObject* part = root.findChild(path);
+        EXPECT_NE(part, nullptr) << path;
+        if (!part) return {};
+        auto* r = part->getComponent<MeshRenderer>();
+        EXPECT_NE(r, nullptr) << path;
+        Bounds local = bounds(*r->mesh);
+        Vec3 at = part->transform().position();
+        return {local.min + at, local.max + at};
+    }
+    World world;
+    GameObject& root = world.scene().createObject("Car");
+};
+
+TEST_P(CarModelsTest, HasEveryNamedPart) {
+    CarModel model = buildCarModel(car(), GetParam());
+    for (const char* path : {"Body",
+                             "Glass",
+                             "Roof",
+                             "MirrorLeft",
+                             "MirrorRight",
+                             "SteeringWheel",
+                             "PlateFront/PlateText",
+                             "PlateRear/PlateText",
+                             "Sticker",
+                             "Lamps/HeadLamp_L",
+                             "Lamps/HeadLamp_R",
+                             "Lamps/TailLamp_L",
+                             "Lamps/BrakeLamp_R",
+                             "Lamps/DayLamp_L",
+                             "Lamps/FogLamp_R",
+                             "Lamps/ReverseLamp_L",
+                             "Lamps/Beam",
+                             "Lamps/LowBeamOn",
+                             "Lamps/HighBeamOn",
+                             "Lamps/BrakeOn",
+                             "Lamps/DayTimeOn",
+                             "Lamps/ReverseOn",
+                             "Mirror/MirrorCamera"})
+        EXPECT_NE(car().findChild(path), nullptr) << path;
+    for (int i = 0; i < 4; ++i) {
+        std::string wheel = "WheelMesh" + std::to_string(i);
+        EXPECT_NE(car().findChild(wheel + "/Rim"), nullptr) << wheel;
+        EXPECT_NE(car().findChild(wheel + "/BrakeDisc"), nullptr) << wheel;
+        EXPECT_NE(car().findChild("Caliper" + std::to_string(i)), nullptr);
+    }
+    EXPECT_EQ(model.brakes.size(), 8u);
+    EXPECT_EQ(model.plates[0]->text, "player");
+    EXPECT_EQ(model.sticker->text, "");
+}
+
+TEST_P(CarModelsTest, StartsWithEveryLampOffAndTheMirrorHidden) {
+    CarModel model = buildCarModel(car(), GetParam());
+    const CarLamps& lamps = model.lamps;
+    for (const auto* group :
+         {&lamps.head, &lamps.tail, &lamps.brake, &lamps.daytime, &lamps.fog, &lamps.reverse}) {
+        ASSERT_EQ(group->size(), 2u);
+        for (MeshRenderer* lens : *group) EXPECT_EQ(lens->sharedMaterial, lamps.lightOff);
+    }
+    EXPECT_EQ(lamps.beam->intensity, 0.0f);
+    for (GameObject* g :
+         {lamps.lowBeam, lamps.highBeam, lamps.brakeOn, lamps.daytimeOn, lamps.reverseOn})
+        EXPECT_FALSE(g->activeSelf()) << g->name();
+    EXPECT_FALSE(model.mirror->activeSelf());
+    EXPECT_NE(model.mirror->findChild("MirrorCamera")->getComponent<Camera>()->targetTexture,
+              nullptr);
+}
+
+TEST_P(CarModelsTest, LitLampsGlowInTheirLensColour) {
+    CarModel model = buildCarModel(car(), GetParam());
+    MeshRenderer* brake = model.lamps.brake.front();
+    brake->sharedMaterial = model.lamps.lightOn;
+    Color glow = brake->emission();
+    EXPECT_GT(glow.r, 0.8f) << "a lit brake lamp glows red";
+    EXPECT_LT(glow.g, 0.1f);
+    brake->sharedMaterial = model.lamps.lightOff;
+    EXPECT_EQ(brake->emission(), Color::black());
+}
+
+TEST_P(CarModelsTest, SitsOnItsWheelsWithTheCabinOnTheBody) {
+    int n = GetParam();
+    buildCarModel(car(), n);
+    const CarSetup& setup = carSetup(n);
+    for (int i = 0; i < 4; ++i) {
+        Bounds tyre = partBounds("WheelMesh" + std::to_string(i));
+        EXPECT_NEAR(tyre.min.y, 0.0f, 1e-3f) << "wheel " << i << " touches the ground";
+        EXPECT_NEAR(tyre.max.y, 2 * setup.wheels.radius, 1e-3f);
+    }
+    Bounds body = partBounds("Body"), glass = partBounds("Glass");
+    EXPECT_GT(body.min.y, 0.1f) << "clear of the ground";
+    EXPECT_NEAR(glass.min.y, carShape(n).beltline, 1e-4f);
+    EXPECT_LT(glass.size().x, body.size().x);
+    EXPECT_NEAR(body.size().z, setup.body.size.z, 1e-3f) << "as long as its collision box";
+    EXPECT_NEAR(partBounds("Roof").max.y, setup.body.centre.y + setup.body.size.y / 2, 1e-4f);
+}
+
+TEST_P(CarModelsTest, UsesTheVisibleWheelsTheCarAlreadyHas) {
+    GameObject& wheel = world.scene().createObject("WheelMesh2", &car());
+    wheel.transform().setLocalPosition({-0.8f, 0.5f, -1.4f});
+    buildCarModel(car(), GetParam());
+    int count = 0;
+    for (GameObject* child : car().children()) count += child->name() == "WheelMesh2";
+    EXPECT_EQ(count, 1);
+    EXPECT_NE(wheel.getComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(wheel.transform().localPosition(), (Vec3{-0.8f, 0.5f, -1.4f})) << "left where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCar, CarModelsTest, ::testing::Range(0, kCarCount));
+
+TEST(CarModels, ExtrasGoOnTheCarsThatHaveThem) {
+    for (int n = 0; n < kCarCount; ++n) {
+        World world;
+        CarModel model = buildCarModel(world.scene().createObject("Car"), n);
+        bool wing = n == 2 || n == 4 || n == 5;
+        EXPECT_EQ(model.wing != nullptr, wing) << "car " << n;
+        EXPECT_EQ(model.removableRoof, n == 3) << "car " << n;
+        EXPECT_NE(model.roof, nullptr);
+    }
+}
+
+TEST(CarModels, SilhouettesDiffer) {
+    auto cabin = [](int n) {
+        const CarShape& s = carShape(n);
+        return std::pair{s.glass[0].z, s.glass[2].y};  // foot of the rear window, roof height
+    };
+    // The SUVs stand tallest, the super sports lowest; the coupé's cabin sits furthest back.
+    EXPECT_GT(cabin(1).second, cabin(0).second);
+    EXPECT_GT(cabin(2).second, cabin(0).second);
+    EXPECT_LT(cabin(4).second, cabin(0).second);
+    EXPECT_LT(cabin(5).second, cabin(3).second);
+    float saloonNose = carShape(0).front - carShape(0).glass[1].z;
+    float coupeNose = carShape(3).front - carShape(3).glass[1].z;
+    EXPECT_GT(coupeNose, saloonNose * 1.4f) << "the coupé's bonnet is much longer";
+}
+
+}  // namespace
