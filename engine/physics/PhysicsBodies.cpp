@@ -100,8 +100,7 @@ void PhysicsState::setBodyKind(RigidBody& body) {
     b.setCollisionFlags(flags);
     b.updateInertiaTensor();
     b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    // Sleeping bodies ignore the forces and velocities the game gives them.
-    b.forceActivationState(DISABLE_DEACTIVATION);
+    keepAwakeIfCar(d);
     b.setDamping(0.0f, 0.0f);  // drag is applied per step by us, in its own units
     if (kinematic) {
         b.setLinearVelocity(btVector3(0, 0, 0));
@@ -109,10 +108,22 @@ void PhysicsState::setBodyKind(RigidBody& body) {
     }
 }
 
+// A body on wheels never sleeps: a sleeping body ignores the torques its wheels get. Loose
+// props (cones, crates) may sleep once they rest, and wake when touched or pushed by the game.
+void PhysicsState::keepAwakeIfCar(RigidBody::Impl& d) {
+    btRigidBody& b = d.rigid();
+    if (d.vehicle) {
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    } else if (b.getActivationState() == DISABLE_DEACTIVATION) {
+        b.forceActivationState(ACTIVE_TAG);
+    }
+}
+
 void PhysicsState::placeBodyAtObject(RigidBody::Impl& d, Vec3 position, Quat rotation) {
     btTransform pose = d.poseFor(position, rotation);
     d.body->setWorldTransform(pose);
     d.body->setInterpolationWorldTransform(pose);
+    d.body->activate(true);
     d.kinematicFrom = d.kinematicTo = pose;
     d.syncedPosition = position;
     d.syncedRotation = rotation;

@@ -240,6 +240,7 @@ void PhysicsState::mountWheel(WheelCollider& wheel) {
     if (!d.vehicle) {
         vehicles_.push_back(std::make_unique<VehiclePhysics>(*body));
         d.vehicle = vehicles_.back().get();
+        keepAwakeIfCar(d);
     }
     d.vehicle->add(wheel);
     unbalanced_.push_back(d.vehicle);
@@ -257,6 +258,7 @@ void PhysicsState::unmountWheel(WheelCollider& wheel) {
     }
     eraseValue(unbalanced_, vehicle);
     d.vehicle = nullptr;
+    keepAwakeIfCar(d);
     std::erase_if(vehicles_, [vehicle](const auto& v) { return v.get() == vehicle; });
 }
 

@@ -69,6 +69,7 @@ struct PhysicsState {
     void mountWheel(WheelCollider& wheel);
     void unmountWheel(WheelCollider& wheel);
     void rebalance(VehiclePhysics& vehicle);
+    void keepAwakeIfCar(RigidBody::Impl& d);
     void claimSubtree(RigidBody& body);
 
     int substepsFor(float dt) const;

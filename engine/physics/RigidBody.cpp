@@ -34,6 +34,7 @@ Vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec3 v) {
+    impl_->body->activate(true);  // whatever the game does to a body wakes it
     impl_->body->setLinearVelocity(toBt(v));
 }
 
@@ -42,6 +43,7 @@ Vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(Vec3 w) {
+    impl_->body->activate(true);  // whatever the game does to a body wakes it
     impl_->body->setAngularVelocity(toBt(w));
 }
 
@@ -57,6 +59,7 @@ Vec3 RigidBody::worldCenterOfMass() const {
 }
 
 void RigidBody::addForce(Vec3 force, ForceMode mode) {
+    impl_->body->activate(true);  // whatever the game does to a body wakes it
     btVector3 f = toBt(force);
     btRigidBody& b = *impl_->body;
     switch (mode) {
@@ -76,6 +79,7 @@ void RigidBody::addForce(Vec3 force, ForceMode mode) {
 }
 
 void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+    impl_->body->activate(true);  // whatever the game does to a body wakes it
     btVector3 f = toBt(force);
     btVector3 arm = toBt(worldPoint - worldCenterOfMass());
     btRigidBody& b = *impl_->body;
@@ -98,6 +102,7 @@ void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
+    impl_->body->activate(true);
     btVector3 t = toBt(torque);
     btRigidBody& b = *impl_->body;
     // Torque that gives this angular acceleration: the world inertia tensor times it.

@@ -155,3 +155,41 @@ TEST_F(RigidBodyTest, SceneChangeDropsEveryBodyCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+class SleepTest : public PhysicsFixture {};
+
+// Resting props cost nothing once asleep, but a car must answer its wheels after any rest.
+TEST_F(SleepTest, ARestingPropSleepsAndWakesWhenTheGameMovesIt) {
+    addGround();
+    GameObject& cone = addBox("Cone", {0, 0.4f, 0}, {0.3f, 0.7f, 0.3f}, 3.0f);
+    auto* body = cone.getComponent<RigidBody>();
+    steps(300);
+    const Vec3 rest = cone.transform().position();
+    body->setVelocity({0, 0, 2});
+    steps(10);
+    EXPECT_GT(cone.transform().position().z, rest.z + 0.2f) << "a slept body still answers";
+}
+
+TEST_F(SleepTest, ACarParkedForLongStillDrivesOff) {
+    addGround();
+    TestCar car = addCar({0, 0.6f, 0});
+    steps(500);
+    const float z = car.position().z;
+    car.setMotor(400.0f);
+    steps(50);
+    EXPECT_GT(car.position().z, z + 0.5f);
+}
+
+TEST_F(SleepTest, ASleepingPropWakesWhenACarHitsIt) {
+    addGround();
+    GameObject& cone = addBox("Cone", {0, 0.35f, 8}, {0.3f, 0.7f, 0.3f}, 3.0f);
+    steps(300);
+    TestCar car = addCar({0, 0.6f, 0});
+    car.setMotor(600.0f);
+    steps(150);
+    EXPECT_GT(distance(cone.transform().position(), Vec3{0, 0.35f, 8}), 0.5f) << "knocked away";
+}
+
+}  // namespace
