@@ -90,7 +90,8 @@ void CarController::applySportMode() {
 
 // Neutral drives like drive here; only reverse changes the speed cap and the gear count.
 void CarController::applyGearSelector() {
-    if (keys().getInt(keys::Drive) == 0) {
+    reverseSelected_ = keys().getInt(keys::Drive) == 0;
+    if (reverseSelected_) {
         m_Topspeed = kReverseTopSpeed;
         NoOfGears = 1;
     } else {
@@ -185,15 +186,17 @@ void CarController::ApplyDrive(float accel, float reverse) {
 // Reverse engages only at walking pace or when the car already moves backwards or sideways;
 // selected at speed, the car coasts.
 void CarController::applyReverse(float reverse) {
-    const bool rollingForward =
-        CurrentSpeed() > kReverseEngageMph &&
-        engine::angleBetween(m_Rigidbody->transform().forward(), m_Rigidbody->velocity()) <
-            kRollingForwardAngle;
-    if (rollingForward || reverse <= 0.0f) return;
+    if (rollingForward() || reverse <= 0.0f) return;
     for (engine::WheelCollider* wheel : m_WheelColliders) {
         wheel->brakeTorque = 0.0f;
         wheel->motorTorque = -m_ReverseTorque * reverse;
     }
+}
+
+bool CarController::rollingForward() const {
+    return CurrentSpeed() > kReverseEngageMph &&
+           engine::angleBetween(m_Rigidbody->transform().forward(), m_Rigidbody->velocity()) <
+               kRollingForwardAngle;
 }
 
 void CarController::CapSpeed() {
@@ -212,9 +215,12 @@ void CarController::CapSpeed() {
             return;  // an unknown unit: no cap and no cruise control
     }
     const float speed = v * unitsPerMetrePerSecond;
-    if (speed > m_Topspeed)
+    // The reverse limit is for backing up: a car still rolling forward when R is selected
+    // coasts down from its speed instead of being snapped to 35 at once.
+    const float cap = reverseSelected_ && rollingForward() ? TopSpeed : m_Topspeed;
+    if (speed > cap)
         m_Rigidbody->setVelocity(m_Rigidbody->velocity().normalized() *
-                                 (m_Topspeed / unitsPerMetrePerSecond));
+                                 (cap / unitsPerMetrePerSecond));
     holdCruiseSpeed(speed, unitsPerMetrePerSecond);
 }
 

@@ -110,6 +110,8 @@ class CarController : public engine::Component {
     void SteerHelper();
     void ApplyDrive(float accel, float reverse);
     void applyReverse(float reverse);
+    // Faster than walking pace and heading within 50 degrees of the direction of travel.
+    bool rollingForward() const;
     void CapSpeed();
     void holdCruiseSpeed(float speed, float unitsPerMetrePerSecond);
     void applyBrakes(float handbrake, float parkingbrake);
@@ -130,4 +132,6 @@ class CarController : public engine::Component {
     float speedRatio() const;
     engine::RigidBody* wheelBody() const;
     void setDriveTorque(int first, int last, float torque);
+
+    bool reverseSelected_ = false;  // the player's gear selector is on R
 };

@@ -101,9 +101,11 @@ TEST_F(CarControllerDrive, ReverseSelectedWhileRollingForwardCoastsUntilWalkingP
     accelerateTo(30.0f * 1.609344f);
     keys().setInt("Drive", 0);
     driver->gas(-1.0f);
+    const float selectedAt = speedKph();
     step();
-    // The reverse cap of 35 km/h applies in either direction.
-    EXPECT_LE(speedKph(), 35.0f + kCapToleranceKph);
+    // The 35 km/h reverse limit is for backing up; rolling forward, the car keeps its speed.
+    EXPECT_GT(speedKph(), selectedAt - 1.0f);
+    EXPECT_GT(speedKph(), 45.0f);
     const float before = speedKph();
     for (int i = 0; i < 50; ++i) {
         step();
