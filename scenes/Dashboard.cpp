@@ -20,11 +20,14 @@ using engine::Vec2;
 using uibuild::kBottomCentre;
 using uibuild::kCentre;
 using uibuild::kTopLeft;
-using uibuild::kTopRight;
 using uibuild::widget;
 
 namespace {
 
+// Clear of the driving controls: gears and pedals on the right, steering lower left.
+constexpr Vec2 kTopCentre{0.5f, 0.0f};
+constexpr Vec2 kTripComputerAt{250.0f, 10.0f};
+constexpr Vec2 kLayoutButtonAt{280.0f, -20.0f};
 constexpr float kDialRadius = 100.0f;
 constexpr float kLabelRadius = 78.0f;
 constexpr engine::Color kFace{0.05f, 0.05f, 0.07f, 0.85f};
@@ -97,7 +100,7 @@ RevTach& buildRevTach(engine::Scene& scene, GameObject& layout, const std::strin
 
 SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
     GameObject& panel =
-        widget(scene, canvas, "TripComputer", kTopRight, {-10.0f, 10.0f}, {230.0f, 250.0f});
+        widget(scene, canvas, "TripComputer", kTopCentre, kTripComputerAt, {230.0f, 250.0f});
     picture(panel, kFace);
     auto& trip = panel.addComponent<SimpleDisplayTach>();
     float y = 0.0f;
@@ -123,7 +126,7 @@ SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
 engine::Button& buildLayoutButton(engine::Scene& scene, GameObject& canvas,
                                   TachometerSwaper& layouts) {
     GameObject& o =
-        widget(scene, canvas, "TachButton", {1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 50.0f});
+        widget(scene, canvas, "TachButton", kBottomCentre, kLayoutButtonAt, {90.0f, 50.0f});
     o.addComponent<engine::Image>().color = kFace;
     label(scene, o, "Caption", kCentre, {}, {90.0f, 50.0f}, 16.0f).text = "DASH";
     auto& button = o.addComponent<engine::Button>();

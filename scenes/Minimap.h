@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Camera;
+class GameObject;
+class RawImage;
+class Scene;
+}  // namespace engine
+
+class MapFollow;
+
+// The minimap: a rig with a camera looking straight down into the render texture "minimap",
+// an arrow marker for the player's car (and the opponent's if asked), and the picture on the
+// dashboard's canvas, top left, clear of the fuel gauge.
+struct Minimap {
+    MapFollow& follow;
+    engine::Camera& camera;
+    engine::RawImage& picture;
+};
+
+Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas,
+                     bool opponentToo = false);
