@@ -1,9 +1,12 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
+#include "scenes/DrivingTestGround.h"
+#include "scenes/IntroScene.h"
+#include "scenes/TestGround.h"
 
 void registerAllScenes(engine::World& world) {
-    // Each scene registers itself here as it lands: registerTestGround(world) and the
-    // numbered scenes 0 to 5.
-    (void)world;
+    registerIntroScene(world);
+    registerTestGround(world);
+    registerDrivingTestGround(world);
 }

@@ -19,8 +19,9 @@ bool isIndex(const std::string& s) {
 bool loadStartScene(SceneLoader& scenes, const std::optional<std::string>& requested) {
     if (requested)
         return isIndex(*requested) ? scenes.load(std::stoi(*requested)) : scenes.load(*requested);
-    for (int index : {kIntroScene, kMainMenuScene})
-        if (scenes.hasScene(index)) return scenes.load(index);
+    // The intro ends by loading the main menu, so it is no start without one.
+    if (scenes.hasScene(kMainMenuScene))
+        return scenes.load(scenes.hasScene(kIntroScene) ? kIntroScene : kMainMenuScene);
     return scenes.load(kFallbackStartScene);
 }
 

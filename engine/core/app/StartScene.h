@@ -7,9 +7,10 @@ namespace engine {
 
 class SceneLoader;
 
-// The scene the game starts in when none is asked for: the intro (0), or the main menu (1)
-// while there is no intro, or the test ground while there is no numbered scene.
-inline constexpr const char* kFallbackStartScene = "test-ground";
+// The scene the game starts in when none is asked for: the intro (0), which leads to the main
+// menu (1), or the menu itself while there is no intro; while there is no main menu, the
+// test ground with its on-screen controls.
+inline constexpr const char* kFallbackStartScene = "test-ground-driving";
 
 // Loads the requested scene (a build index in digits, or a name), or the default start scene.
 // Returns false, with the reason in the log, when there is no such scene.

@@ -21,15 +21,22 @@ class StartSceneTest : public ::testing::Test {
 };
 
 TEST_F(StartSceneTest, DefaultIsTheIntroThenTheMenuThenTheTestGround) {
-    add(SceneLoader::kNoIndex, "test-ground");
+    add(SceneLoader::kNoIndex, kFallbackStartScene);
     ASSERT_TRUE(loadStartScene(world.scenes(), std::nullopt));
-    EXPECT_EQ(started(), "test-ground");
+    EXPECT_EQ(started(), kFallbackStartScene);
+    add(0, "intro");
+    ASSERT_TRUE(loadStartScene(world.scenes(), std::nullopt));
+    EXPECT_EQ(started(), kFallbackStartScene) << "the intro leads to a menu that is not there";
+    add(1, "menu");
+    ASSERT_TRUE(loadStartScene(world.scenes(), std::nullopt));
+    EXPECT_EQ(started(), "intro");
+}
+
+TEST_F(StartSceneTest, TheMenuStartsTheGameWhileThereIsNoIntro) {
+    add(SceneLoader::kNoIndex, kFallbackStartScene);
     add(1, "menu");
     ASSERT_TRUE(loadStartScene(world.scenes(), std::nullopt));
     EXPECT_EQ(started(), "menu");
-    add(0, "intro");
-    ASSERT_TRUE(loadStartScene(world.scenes(), std::nullopt));
-    EXPECT_EQ(started(), "intro");
 }
 
 TEST_F(StartSceneTest, ASceneIsAskedForByIndexOrByName) {
