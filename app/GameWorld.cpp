@@ -1,18 +1,18 @@
 #include "app/GameWorld.h"
 
 #include "engine/core/DataDir.h"
-#include "engine/core/Screen.h"
 #include "engine/core/audio/AudioOutput.h"
-#include "engine/core/input/Input.h"
 #include "engine/core/render/RenderSettings.h"
+#include "engine/core/ui/UiEvents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "scenes/SceneRegistry.h"
 
 std::unique_ptr<engine::World> makeGameWorld(const engine::LaunchOptions& options) {
     auto world =
         std::make_unique<engine::World>(engine::openKeyStore(engine::dataDir(options.dataDir)));
-    // Physics: PhysicsWorld::install(*world) once the physics world exists.
-    engine::Input::install(*world);
-    world->addService(std::make_unique<engine::Screen>());
+    engine::PhysicsWorld::install(*world);
+    // The screen, the input service and the touch routing of the interface.
+    engine::UiEvents::install(*world);
     engine::AudioOutput::of(*world);
     engine::renderSettings(*world);
     registerAllScenes(*world);
