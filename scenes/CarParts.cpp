@@ -1,22 +1,17 @@
 #include "scenes/CarParts.h"
 
-#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/audio/AudioSource.h"
 #include "engine/core/audio/SoundLibrary.h"
 #include "engine/core/render/Camera.h"
-#include "engine/core/render/Light.h"
-#include "engine/core/render/MeshRenderer.h"
-#include "engine/core/render/MeshShapes.h"
-#include "engine/core/render/TextMesh.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RawImage.h"
-#include "scenes/CarSetups.h"
 #include "scenes/UiBuild.h"
 #include "vehicle/AirSuspension.h"
 #include "vehicle/CarColor.h"
@@ -29,114 +24,85 @@
 #include "vehicle/mirror.h"
 
 using engine::GameObject;
-using engine::MeshRenderer;
 using engine::Vec2;
-using engine::Vec3;
 
 namespace {
 
-constexpr Vec3 kLampSize{0.3f, 0.12f, 0.04f};
-constexpr float kLampInset = 0.45f;  // from the body's side to the lamp's centre
-constexpr Vec3 kPlateSize{0.52f, 0.12f, 0.01f};
-constexpr float kBeamAngle = 60.0f;
 constexpr Vec2 kSwitchSize{70.0f, 60.0f};
 constexpr Vec2 kRideButtonSize{80.0f, 80.0f};
-constexpr Vec2 kRearViewSize{320.0f, 90.0f};
+constexpr Vec2 kRearViewSize{320.0f, 120.0f};
+constexpr Vec2 kTopCentre{0.5f, 0.0f};
 constexpr float kMargin = 30.0f;
 constexpr float kGap = 15.0f;
-constexpr const char* kRearViewTexture = "RearView";
+// Left of the screen's centre, clear of the trip computer; the mirror button sits left of
+// the gear selector.
+constexpr float kMirrorX = -60.0f;
+constexpr Vec2 kMirrorButtonAt{-kMargin - 100.0f, kMargin};
 
-// Where the parts go on the car's body box.
-struct BodyFrame {
-    float front, rear, lampHeight, halfWidth, top;
-};
-
-BodyFrame frameOf(const BodySetup& body) {
-    return {body.centre.z + body.size.z / 2.0f, body.centre.z - body.size.z / 2.0f, body.centre.y,
-            body.size.x / 2.0f, body.centre.y + body.size.y / 2.0f};
+// Parts of the model that stay with the wheels when the body rises.
+bool unsprung(std::string_view name) {
+    return name.starts_with("WheelMesh") || name.starts_with("Caliper");
 }
 
-MeshRenderer& addPart(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
-                      const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
-    GameObject& part = scene.createObject(name, &parent);
-    part.transform().setLocalPosition(at);
-    return part.addComponent<MeshRenderer>(mesh, material);
+// Moves the model's sprung parts under one "AirBody" object at the car's origin.
+GameObject& gatherBody(engine::Scene& scene, GameObject& car,
+                       const std::vector<GameObject*>& modelParts) {
+    GameObject& body = scene.createObject("AirBody", &car);
+    for (GameObject* part : modelParts)
+        if (!unsprung(part->name())) part->setParent(&body, false);
+    return body;
 }
 
-void paintBody(engine::Scene& scene, GameObject& body, int carIndex, const BodySetup& setup,
-               CarParts& parts) {
-    auto shell = std::make_shared<const engine::Mesh>(engine::shapes::box(setup.size));
-    auto primer = engine::makeMaterial("CarPaint", engine::Color::white());
+// The model's objects among the car's children: those that came after the ones it had.
+std::vector<GameObject*> newChildren(const GameObject& car, std::size_t before) {
+    const auto& all = car.children();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+}
+
+void fitLampObjects(Lights& lamps, const CarLamps& model) {
+    lamps.LightObject = true;
+    lamps.LightsLow = {model.lowBeam};
+    lamps.FrontLightsHigh = {model.highBeam};
+    lamps.StopLights = {model.brakeOn};
+    lamps.DayTime = {model.daytimeOn};
+    lamps.Reverse = {model.reverseOn};
+}
+
+void fitLampLenses(Lights& lamps, const CarLamps& model) {
+    lamps.LightObject = false;
+    lamps.BrakeLights = model.brake;
+    lamps.DaytimeLights = model.daytime;
+    lamps.FogLights = model.fog;
+    lamps.ReverseLights = model.reverse;
+    lamps.Beams = {model.beam};
+}
+
+Lights& fitLamps(GameObject& body, const CarLamps& model, int carIndex) {
+    Lights& lamps = body.addComponent<Lights>();
+    lamps.LightOn = model.lightOn;
+    lamps.LightOff = model.lightOff;
+    // Head and tail lamp lenses follow the low beam in either way of working.
+    lamps.MainLightsBackAndFront = model.head;
+    lamps.MainLightsBackAndFront.insert(lamps.MainLightsBackAndFront.end(), model.tail.begin(),
+                                        model.tail.end());
+    if (usesLampObjects(carIndex))
+        fitLampObjects(lamps, model);
+    else
+        fitLampLenses(lamps, model);
+    return lamps;
+}
+
+void fitPaintAndLabels(GameObject& body, int carIndex, CarParts& parts) {
     parts.paint = &body.addComponent<CarColor>();
     parts.paint->CurrentCar = carIndex;
-    parts.paint->Paint.push_back(&addPart(scene, body, "BodyShell", setup.centre, shell, primer));
-}
-
-// A pair of lamps at one end of the body, left and right.
-void addLampPair(engine::Scene& scene, GameObject& body, const char* name, float z, float y,
-                 float halfWidth, Lights& lamps, std::vector<MeshRenderer*>& group) {
-    auto lens = std::make_shared<const engine::Mesh>(engine::shapes::box(kLampSize));
-    for (float side : {-1.0f, 1.0f}) {
-        const std::string n = std::string(name) + (side < 0 ? "Left" : "Right");
-        group.push_back(&addPart(scene, body, n, {side * (halfWidth - kLampInset), y, z}, lens,
-                                 lamps.LightOff));
+    parts.paint->Paint = parts.model.paint;
+    for (std::size_t i = 0; i < parts.plates.size(); ++i) {
+        engine::TextMesh* text = parts.model.plates[i];
+        parts.plates[i] = &text->gameObject().addComponent<NumberPlate>();
+        parts.plates[i]->PlateText = text;
     }
-}
-
-void fitLamps(engine::Scene& scene, GameObject& body, const BodyFrame& f, CarParts& parts) {
-    Lights& lamps = *(parts.lamps = &body.addComponent<Lights>());
-    lamps.LightObject = false;
-    lamps.LightOn =
-        engine::makeMaterial("LampLit", engine::Color::white(), engine::Color::white(), false);
-    lamps.LightOff = engine::makeMaterial("LampUnlit", {0.35f, 0.35f, 0.35f, 1.0f});
-    const float y = f.lampHeight;
-    addLampPair(scene, body, "HeadLamp", f.front, y, f.halfWidth, lamps,
-                lamps.MainLightsBackAndFront);
-    addLampPair(scene, body, "TailLamp", f.rear, y, f.halfWidth, lamps,
-                lamps.MainLightsBackAndFront);
-    addLampPair(scene, body, "RunningLamp", f.front, y - 0.15f, f.halfWidth, lamps,
-                lamps.DaytimeLights);
-    addLampPair(scene, body, "FogLamp", f.front, y - 0.3f, f.halfWidth, lamps, lamps.FogLights);
-    addLampPair(scene, body, "BrakeLamp", f.rear, y + 0.15f, f.halfWidth, lamps, lamps.BrakeLights);
-    addLampPair(scene, body, "ReversingLamp", f.rear, y - 0.15f, f.halfWidth, lamps,
-                lamps.ReverseLights);
-
-    GameObject& beam = scene.createObject("HeadlightBeam", &body);
-    beam.transform().setLocalPosition({0.0f, y, f.front});
-    parts.beam = &beam.addComponent<engine::Light>(engine::LightType::Spot);
-    parts.beam->spotAngle = kBeamAngle;
-    parts.beam->intensity = 0.0f;
-    lamps.Beams.push_back(parts.beam);
-}
-
-void fitPlateAndSticker(engine::Scene& scene, GameObject& body, const BodyFrame& f,
-                        CarParts& parts) {
-    auto plateMesh = std::make_shared<const engine::Mesh>(engine::shapes::box(kPlateSize));
-    auto plateWhite = engine::makeMaterial("NumberPlate", engine::Color::white());
-    GameObject& plate = addPart(scene, body, "NumberPlate", {0.0f, f.lampHeight - 0.2f, f.rear},
-                                plateMesh, plateWhite)
-                            .gameObject();
-    // Read from behind the car: the text faces backwards.
-    GameObject& plateText = scene.createObject("PlateText", &plate);
-    plateText.transform().setLocalPosition({0.0f, 0.0f, -kPlateSize.z});
-    plateText.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    parts.plate = &plate.addComponent<NumberPlate>();
-    parts.plate->PlateText = &plateText.addComponent<engine::TextMesh>();
-
-    GameObject& sticker = scene.createObject("Sticker", &body);
-    sticker.transform().setLocalPosition({f.halfWidth + 0.01f, f.lampHeight, 0.0f});
-    sticker.transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});  // on the right flank
-    parts.sticker = &sticker.addComponent<Sticker>();
-    parts.sticker->StickerText = &sticker.addComponent<engine::TextMesh>();
-}
-
-// A camera looking back from the roof draws what the mirror shows.
-void fitRearViewCamera(engine::Scene& scene, GameObject& car, const BodyFrame& f) {
-    GameObject& eye = scene.createObject("RearViewCamera", &car);
-    eye.transform().setLocalPosition({0.0f, f.top + 0.1f, 0.0f});
-    eye.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& camera = eye.addComponent<engine::Camera>();
-    camera.targetTexture = engine::makeRenderTexture(kRearViewTexture, 512, 144);
+    parts.sticker = &parts.model.sticker->gameObject().addComponent<Sticker>();
+    parts.sticker->StickerText = parts.model.sticker;
 }
 
 engine::Button& button(engine::Scene& scene, GameObject& parent, const std::string& name,
@@ -148,21 +114,22 @@ engine::Button& button(engine::Scene& scene, GameObject& parent, const std::stri
 
 void buildLampSwitches(engine::Scene& scene, CarParts& parts) {
     const char* names[] = {"LampDaytime", "LampLowBeam", "LampHighBeam", "LampHazards"};
-    const float rowWidth = 4 * kSwitchSize.x + 3 * kGap;
-    GameObject& panel = uibuild::widget(scene, *parts.canvas, "LampSwitches", uibuild::kTopRight,
-                                        {-kMargin - 150.0f, kMargin}, {rowWidth, kSwitchSize.y});
-    LightsController& switches = *(parts.switches = &panel.addComponent<LightsController>());
-    for (int i = 0; i < 4; ++i) {
-        const float x = static_cast<float>(i) * (kSwitchSize.x + kGap);
-        parts.lampButtons[i] =
-            &button(scene, panel, names[i], uibuild::kTopLeft, {x, 0.0f}, kSwitchSize);
-        switches.Lights[i] = parts.lampButtons[i]->gameObject().getComponent<engine::Image>();
-    }
     using Handler = void (LightsController::*)();
     const Handler handlers[] = {&LightsController::Daytime, &LightsController::LowBeam,
                                 &LightsController::HighBeam, &LightsController::Hazards};
-    for (int i = 0; i < 4; ++i)
-        parts.lampButtons[i]->onClick.push_back([&switches, h = handlers[i]] { (switches.*h)(); });
+    const float rowWidth = 4 * kSwitchSize.x + 3 * kGap;
+    GameObject& panel =
+        uibuild::widget(scene, *parts.canvas, "LampSwitches", kTopCentre,
+                        {kMirrorX, kMargin + kRearViewSize.y + kGap}, {rowWidth, kSwitchSize.y});
+    LightsController& switches = *(parts.switches = &panel.addComponent<LightsController>());
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i) * (kSwitchSize.x + kGap);
+        engine::Button& b =
+            button(scene, panel, names[i], uibuild::kTopLeft, {x, 0.0f}, kSwitchSize);
+        switches.Lights[i] = b.gameObject().getComponent<engine::Image>();
+        b.onClick.push_back([&switches, h = handlers[i]] { (switches.*h)(); });
+        parts.lampButtons[i] = &b;
+    }
 }
 
 void buildRideHeightButtons(engine::Scene& scene, CarParts& parts) {
@@ -176,44 +143,50 @@ void buildRideHeightButtons(engine::Scene& scene, CarParts& parts) {
                           {0.0f, kRideButtonSize.y + kGap}, kRideButtonSize);
     for (auto [b, dir] :
          {std::pair{parts.lower, RideHeight::kLower}, {parts.raise, RideHeight::kRaise}}) {
-        b->onPress.push_back([&ride, dir] { ride.press(dir); });
+        b->onPress.push_back([&ride, dir = dir] { ride.press(dir); });
         b->onRelease.push_back([&ride] { ride.dePress(); });
         ride.btns.push_back(&b->gameObject());
     }
 }
 
+// The screen shows what the interior mirror's camera sees while the mirror is shown.
 void buildMirror(engine::Scene& scene, CarParts& parts) {
-    constexpr Vec2 kTopCentre{0.5f, 0.0f};
     GameObject& view = uibuild::widget(scene, *parts.canvas, "RearViewMirror", kTopCentre,
-                                       {0.0f, kMargin}, kRearViewSize);
+                                       {kMirrorX, kMargin}, kRearViewSize);
     auto& picture = view.addComponent<engine::RawImage>();
-    picture.texture = kRearViewTexture;
+    GameObject* interior = parts.model.mirror;
+    picture.texture = interior->getComponentInChildren<engine::Camera>(true)->targetTexture->name;
     picture.raycastTarget = false;
     view.setActive(false);
     parts.rearView = &view;
 
     parts.mirrorButton = &button(scene, *parts.canvas, "MirrorButton", uibuild::kTopRight,
-                                 {-kMargin, kMargin}, kSwitchSize);
-    parts.mirrorSwitch = &parts.mirrorButton->gameObject().addComponent<mirror>();
-    parts.mirrorSwitch->Mirror = &view;
-    parts.mirrorButton->onClick.push_back([m = parts.mirrorSwitch] { m->MirrorShow(); });
+                                 kMirrorButtonAt, kSwitchSize);
+    GameObject& buttonObject = parts.mirrorButton->gameObject();
+    GameObject* shown[] = {interior, &view};
+    for (std::size_t i = 0; i < parts.mirrors.size(); ++i) {
+        mirror& m = *(parts.mirrors[i] = &buttonObject.addComponent<mirror>());
+        m.Mirror = shown[i];
+        parts.mirrorButton->onClick.push_back([&m] { m.MirrorShow(); });
+    }
 }
 
 }  // namespace
 
+bool usesLampObjects(int carIndex) {
+    return carIndex >= 3;
+}
+
 CarParts buildCarParts(engine::Scene& scene, GameObject& car, int carIndex) {
     CarParts parts;
-    const BodySetup& setup = carSetup(carIndex).body;
-    const BodyFrame frame = frameOf(setup);
+    const std::size_t before = car.children().size();
+    parts.model = buildCarModel(car, carIndex);
     parts.suspension = &car.addComponent<RealisticSuspension>();
-
-    parts.body = &scene.createObject("Body", &car);
+    parts.body = &gatherBody(scene, car, newChildren(car, before));
     parts.air = &car.addComponent<AirSuspension>();
     parts.air->tr = parts.body;
-    paintBody(scene, *parts.body, carIndex, setup, parts);
-    fitLamps(scene, *parts.body, frame, parts);
-    fitPlateAndSticker(scene, *parts.body, frame, parts);
-    fitRearViewCamera(scene, car, frame);
+    parts.lamps = &fitLamps(*parts.body, parts.model.lamps, carIndex);
+    fitPaintAndLabels(*parts.body, carIndex, parts);
 
     parts.canvas = &scene.createObject("CarPartsControls");
     parts.canvas->addComponent<engine::Canvas>();

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "scenes/CarModels.h"
+
 namespace engine {
 class Button;
 class GameObject;
-class Light;
 class Scene;
 }  // namespace engine
 
@@ -19,17 +20,20 @@ class RideHeight;
 class Sticker;
 class mirror;
 
-// The player's car's suspension tuning, lamps, paint, plate and sticker, and the interface
-// that works them: the lamp switches, the ride-height buttons and the mirror button.
+// The player's car's look and parts: its model, suspension tuning, lamps, paint, plates and
+// sticker, and the interface that works them: the lamp switches, the ride-height buttons and
+// the mirror button.
 struct CarParts {
     // On the car.
+    CarModel model;
     RealisticSuspension* suspension = nullptr;
-    engine::GameObject* body = nullptr;  // the visible body, raised by the air suspension
+    // Everything of the model the springs carry (all but the wheels and calipers), which
+    // the air suspension raises.
+    engine::GameObject* body = nullptr;
     AirSuspension* air = nullptr;
     Lights* lamps = nullptr;
-    engine::Light* beam = nullptr;
     CarColor* paint = nullptr;
-    NumberPlate* plate = nullptr;
+    std::array<NumberPlate*, 2> plates{};  // front, rear
     Sticker* sticker = nullptr;
 
     // On their own canvas.
@@ -40,11 +44,15 @@ struct CarParts {
     RideHeight* rideHeight = nullptr;
     engine::Button* lower = nullptr;
     engine::Button* raise = nullptr;
-    mirror* mirrorSwitch = nullptr;
+    // One button shows the interior mirror and, on the screen, what it sees.
     engine::Button* mirrorButton = nullptr;
-    engine::GameObject* rearView = nullptr;  // the mirror's picture, hidden at first
+    std::array<mirror*, 2> mirrors{};
+    engine::GameObject* rearView = nullptr;  // the mirror's picture on the screen
 };
 
-// Dresses the player's car (catalogue index carIndex) with its parts and builds their
-// controls.
+// Lamp objects for these cars' models, lamp materials and the beam for the others.
+bool usesLampObjects(int carIndex);
+
+// Dresses the player's car (catalogue index carIndex) with its model and parts and builds
+// their controls.
 CarParts buildCarParts(engine::Scene& scene, engine::GameObject& car, int carIndex);

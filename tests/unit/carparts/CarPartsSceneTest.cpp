@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "scenes/CarBuilder.h"
 #include "scenes/CarParts.h"
 #include "scenes/TestGround.h"
 #include "state/Keys.h"
@@ -24,6 +25,8 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kDressedCarScene = "dressed-car";
+
 void click(Button& b) {
     for (auto& h : b.onClick) h();
 }
@@ -34,46 +37,44 @@ void release(Button& b) {
     for (auto& h : b.onRelease) h();
 }
 
-// The test ground with the player's car dressed, in real physics.
+// The test ground's layout with a dressed player's car, in real physics.
 class CarPartsSceneTest : public ::testing::Test {
   protected:
     CarPartsSceneTest() {
         world.log().setEcho(false);
         PhysicsWorld::install(world);
         registerTestGround(world);
+        world.scenes().registerScene(SceneLoader::kNoIndex, kDressedCarScene, [this](Scene& scene) {
+            buildTestGroundLayout(scene);
+            CarSpawn spawn;
+            spawn.car = world.keys().getInt(keys::Car);
+            car = &buildCar(scene, spawn);
+            parts = buildCarParts(scene, *car, spawn.car);
+        });
     }
-    GameObject& load(int car) {
-        world.keys().setInt(keys::Car, car);
-        world.scenes().load(kTestGroundScene);
+    CarParts& load(int index, const char* scene = kDressedCarScene) {
+        world.keys().setInt(keys::Car, index);
+        world.scenes().load(scene);
         world.frame(Time::kFixedStep);
-        GameObject* player = world.scene().findWithTag("Player");
         world.runSeconds(2.0f);
-        return *player;
-    }
-    CarParts& partsOf(GameObject& car) {
-        parts.suspension = car.getComponent<RealisticSuspension>();
-        parts.air = car.getComponent<AirSuspension>();
-        parts.body = parts.air->tr;
-        parts.lamps = parts.body->getComponent<Lights>();
-        parts.beam = parts.lamps->Beams.front();
-        parts.paint = parts.body->getComponent<CarColor>();
-        parts.rideHeight = world.scene().findComponent<RideHeight>();
-        parts.lower = parts.rideHeight->btns[0]->getComponent<Button>();
-        parts.raise = parts.rideHeight->btns[1]->getComponent<Button>();
         return parts;
     }
-    Button& button(const char* name) {
-        return *world.scene().findIncludingInactive(name)->getComponent<Button>();
+    float intensity() const { return parts.model.lamps.beam->intensity; }
+    Vec3 localOf(const GameObject& o) const {
+        return car->transform().inverseTransformPoint(o.transform().position());
     }
 
     World world;
+    GameObject* car = nullptr;
     CarParts parts;
 };
 
-TEST_F(CarPartsSceneTest, EveryCarRestsOnItsSizedSuspension) {
-    for (int car = 0; car < 6; ++car) {
-        SCOPED_TRACE(car);
-        GameObject& player = load(car);
+TEST_F(CarPartsSceneTest, EveryCarOfTheTestGroundRestsOnItsSizedSuspension) {
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        load(index, kTestGroundScene);
+        GameObject& player = *world.scene().findWithTag("Player");
+        ASSERT_NE(player.getComponent<AirSuspension>(), nullptr) << "the test ground dresses it";
         auto* body = player.getComponent<RigidBody>();
         EXPECT_LT(body->velocity().magnitude(), 0.02f);
         for (auto* w : player.getComponent<CarController>()->m_WheelColliders) {
@@ -89,61 +90,95 @@ TEST_F(CarPartsSceneTest, EveryCarRestsOnItsSizedSuspension) {
     }
 }
 
-TEST_F(CarPartsSceneTest, TheLevelStartsWithRunningLampsAndTheBeamOff) {
-    world.keys().setInt(keys::HighBeam, 1);
-    CarParts& p = partsOf(load(0));
+TEST_F(CarPartsSceneTest, LampMaterialsAndTheBeamOnTheFirstCars) {
+    world.keys().setInt(keys::HighBeam, 1);  // left over from the last level
+    load(0);
+    ASSERT_FALSE(parts.lamps->LightObject);
     EXPECT_EQ(world.keys().getInt(keys::DayTime), 1);
-    EXPECT_EQ(p.beam->intensity, 0.0f);
-    for (auto* lens : p.lamps->DaytimeLights) EXPECT_EQ(lens->sharedMaterial, p.lamps->LightOn);
-    for (auto* lens : p.lamps->MainLightsBackAndFront)
-        EXPECT_EQ(lens->sharedMaterial, p.lamps->LightOff);
+    EXPECT_EQ(intensity(), 0.0f);
+    const CarLamps& model = parts.model.lamps;
+    for (auto* lens : model.daytime) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
+    for (auto* lens : model.head) EXPECT_EQ(lens->sharedMaterial, model.lightOff);
 
-    click(button("LampLowBeam"));
+    click(*parts.lampButtons[1]);  // low beam
     world.runFrames(1);
-    EXPECT_FLOAT_EQ(p.beam->intensity, 0.35f);
-    click(button("LampHighBeam"));
+    EXPECT_FLOAT_EQ(intensity(), 0.35f);
+    for (auto* lens : model.tail) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
+    click(*parts.lampButtons[2]);  // high beam
     world.runFrames(1);
-    EXPECT_FLOAT_EQ(p.beam->intensity, 0.65f);
-    EXPECT_FLOAT_EQ(p.beam->range, 7.5f);
+    EXPECT_FLOAT_EQ(intensity(), 0.65f);
+    EXPECT_FLOAT_EQ(model.beam->range, 7.5f);
+
+    world.keys().setInt(keys::Brk, 1);
+    world.runFrames(1);
+    for (auto* lens : model.brake) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
 }
 
-TEST_F(CarPartsSceneTest, ThePaintAndPlateComeFromTheKeys) {
+TEST_F(CarPartsSceneTest, LampObjectsOnTheSportsCars) {
+    load(4);
+    ASSERT_TRUE(parts.lamps->LightObject);
+    const CarLamps& model = parts.model.lamps;
+    EXPECT_TRUE(model.daytimeOn->activeSelf());
+    EXPECT_FALSE(model.lowBeam->activeSelf());
+    EXPECT_FALSE(model.brakeOn->activeSelf());
+    click(*parts.lampButtons[1]);
+    world.keys().setInt(keys::ReverseL, 1);
+    world.runFrames(1);
+    EXPECT_TRUE(model.lowBeam->activeSelf());
+    EXPECT_TRUE(model.reverseOn->activeSelf());
+    for (auto* lens : model.tail) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
+    EXPECT_EQ(intensity(), 0.0f) << "the lamp objects bring their own lights";
+}
+
+TEST_F(CarPartsSceneTest, PaintPlatesAndStickerComeFromTheKeys) {
     world.keys().setInt(keys::carColor(4), 7);
     world.keys().setString(keys::Plate, "RG-4");
-    GameObject& player = load(4);
-    CarParts& p = partsOf(player);
-    EXPECT_EQ(p.paint->CurrentCar, 4);
-    EXPECT_EQ(p.paint->Paint.front()->color(), CarColor::palette()[7]);
-    auto* plate = world.scene().find("PlateText")->getComponent<TextMesh>();
-    EXPECT_EQ(plate->text, "RG-4");
+    world.keys().setString(keys::Sticker, "Redline");
+    load(4);
+    EXPECT_EQ(parts.paint->CurrentCar, 4);
+    for (auto* panel : parts.model.paint) EXPECT_EQ(panel->color(), CarColor::palette()[7]);
+    for (auto* plate : parts.model.plates) EXPECT_EQ(plate->text, "RG-4");
+    EXPECT_EQ(parts.model.sticker->text, "Redline");
 }
 
-TEST_F(CarPartsSceneTest, OnlyAirSuspendedCarsRideHigherOnTheButtons) {
-    for (int car : {0, 2}) {
-        SCOPED_TRACE(car);
-        CarParts& p = partsOf(load(car));
-        const bool air = car == 2;
-        EXPECT_EQ(p.raise->gameObject().activeSelf(), air);
-        EXPECT_EQ(p.lower->gameObject().activeSelf(), air);
-        if (!air) continue;
-        press(*p.raise);
-        world.runFrames(150);
-        EXPECT_GE(p.body->transform().localPosition().y, AirSuspension::kFullHeight);
-        EXPECT_TRUE(p.rideHeight->ps->isPlaying());
-        release(*p.raise);
-        EXPECT_FALSE(p.rideHeight->ps->isPlaying());
-        EXPECT_EQ(world.keys().getInt(keys::AirDone), 1);
-    }
+TEST_F(CarPartsSceneTest, TheAirSuspensionRaisesTheBodyButNotTheWheels) {
+    load(2);
+    ASSERT_TRUE(parts.raise->gameObject().activeSelf());
+    GameObject& lens = parts.model.lamps.head.front()->gameObject();
+    GameObject& caliper = *car->findChild("Caliper0");
+    GameObject& wheel = *car->findChild("WheelMesh0");
+    const float lensBefore = localOf(lens).y;
+    const float caliperBefore = localOf(caliper).y;
+    const float wheelBefore = localOf(wheel).y;
+
+    press(*parts.raise);
+    world.runFrames(150);
+    EXPECT_TRUE(parts.rideHeight->ps->isPlaying());
+    EXPECT_NEAR(localOf(lens).y - lensBefore, AirSuspension::kFullHeight,
+                AirSuspension::kStepPerFrame + 1e-4f);
+    EXPECT_NEAR(localOf(caliper).y, caliperBefore, 1e-4f);
+    EXPECT_NEAR(localOf(wheel).y, wheelBefore, 2e-3f);
+    release(*parts.raise);
+    EXPECT_FALSE(parts.rideHeight->ps->isPlaying());
+    EXPECT_EQ(world.keys().getInt(keys::AirDone), 1);
 }
 
-TEST_F(CarPartsSceneTest, TheMirrorButtonShowsTheRearView) {
+TEST_F(CarPartsSceneTest, CarsWithoutAirSuspensionHideTheButtons) {
     load(0);
-    GameObject* view = world.scene().findIncludingInactive("RearViewMirror");
-    EXPECT_FALSE(view->activeSelf());
-    click(button("MirrorButton"));
-    EXPECT_TRUE(view->activeSelf());
-    click(button("MirrorButton"));
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(parts.raise->gameObject().activeSelf());
+    EXPECT_FALSE(parts.lower->gameObject().activeSelf());
+}
+
+TEST_F(CarPartsSceneTest, TheMirrorButtonShowsTheMirrorAndItsPicture) {
+    load(0);
+    GameObject& interior = *parts.model.mirror;
+    EXPECT_FALSE(interior.activeSelf());
+    EXPECT_FALSE(parts.rearView->activeSelf());
+    for (bool shown : {true, false}) {
+        click(*parts.mirrorButton);
+        EXPECT_EQ(interior.activeSelf(), shown);
+        EXPECT_EQ(parts.rearView->activeSelf(), shown);
+    }
 }
 
 }  // namespace
