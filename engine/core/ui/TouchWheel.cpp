@@ -18,6 +18,12 @@ void TouchWheel::onEnable() {
     axis_ = &input->registerAxis(axisName);
 }
 
+void TouchWheel::onDisable() {
+    Selectable::onDisable();
+    angle_ = 0.0f;
+    show();
+}
+
 bool TouchWheel::directionOf(Vec2 point, float& degrees) const {
     const auto* rt = gameObject().getComponent<RectTransform>();
     if (!rt) return false;

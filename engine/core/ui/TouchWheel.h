@@ -23,6 +23,8 @@ class TouchWheel : public Selectable {
     float angle() const { return angle_; }
 
     void onEnable() override;
+    // A hidden wheel lets go of the steering: the car must not keep turning behind a menu.
+    void onDisable() override;
     void update() override;
 
   protected:

@@ -49,6 +49,15 @@ TEST_F(TouchWheelTest, LetGoItReturnsToTheCentre) {
     EXPECT_EQ(steer(), 0.0f);
 }
 
+TEST_F(TouchWheelTest, HiddenWheelCentresTheSteering) {
+    feed.touchDown(0, {640, 270});
+    frame();
+    moveTo({730, 360});
+    wheel.gameObject().setActive(false);
+    EXPECT_EQ(steer(), 0.0f);
+    EXPECT_FALSE(wheel.pressed());
+}
+
 TEST_F(TouchWheelTest, OtherFingersNeitherTurnNorHoldTheWheel) {
     feed.touchDown(0, {640, 270});
     feed.touchDown(1, {1150, 600});  // the gas pedal at the same time
