@@ -36,6 +36,7 @@ Input::Input(Log* log) : log_(log) {
 }
 
 Input& Input::install(World& world) {
+    if (Input* installed = world.findService<Input>()) return *installed;
     Input& input = world.addService(std::make_unique<Input>(&world.log()));
     world.addSystem(input);
     return input;

@@ -27,7 +27,8 @@ class Input : public WorldSystem {
     static constexpr float kStickDeadZone = 0.15f;
 
     explicit Input(Log* log = nullptr);
-    // Adds the input service to the world and lets it take its turn at each frame's start.
+    // Adds the input service to the world and lets it take its turn at each frame's start;
+    // returns the one already there if there is one.
     static Input& install(World& world);
 
     InputFeed& feed() { return feed_; }

@@ -28,10 +28,10 @@ bool catchesTouches(const GameObject& o) {
 UiEvents::UiEvents(World& world, Input& input) : world_(world), input_(input) {}
 
 UiEvents& UiEvents::install(World& world) {
+    if (UiEvents* installed = world.findService<UiEvents>()) return *installed;
     if (!world.findService<Screen>()) world.addService(std::make_unique<Screen>());
-    Input* input = world.findService<Input>();
-    if (!input) input = &Input::install(world);
-    UiEvents& events = world.addService(std::make_unique<UiEvents>(world, *input));
+    Input& input = Input::install(world);
+    UiEvents& events = world.addService(std::make_unique<UiEvents>(world, input));
     world.addSystem(events);
     return events;
 }

@@ -20,7 +20,8 @@ class Selectable;
 class UiEvents : public WorldSystem {
   public:
     UiEvents(World& world, Input& input);
-    // Adds the screen, the input service (when missing) and the event routing to the world.
+    // Adds the screen, the input service and the event routing to the world, each unless it
+    // is there already.
     static UiEvents& install(World& world);
 
     // The topmost active widget object that catches touches at this point, if any.

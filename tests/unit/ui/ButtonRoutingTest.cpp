@@ -174,6 +174,16 @@ TEST_F(ButtonRoutingTest, LaterCanvasIsOnTopBySortingOrder) {
     EXPECT_EQ(took(), (Calls{"gas:press"}));
 }
 
+TEST_F(ButtonRoutingTest, InstallingTwiceKeepsOneRouting) {
+    EXPECT_EQ(&UiEvents::install(world), &events);
+    EXPECT_EQ(&Input::install(world), &input);
+    feed.touchDown(0, {640, 80});
+    frame();
+    feed.touchUp(0, {640, 80});
+    frame();
+    EXPECT_EQ(took(), (Calls{"gear:press", "gear:release", "gear:click"}));
+}
+
 TEST_F(ButtonRoutingTest, SceneChangeForgetsHeldButtons) {
     world.scenes().registerScene(1, "next", [](Scene&) {});
     feed.touchDown(0, {1150, 600});
