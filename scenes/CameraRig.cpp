@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/CameraShaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "instruments/CameraTouch.h"
 #include "instruments/CarCam.h"
 #include "instruments/SimpleActivatorMenu.h"
+#include "scenes/Minimap.h"
 #include "scenes/UiBuild.h"
 
 using engine::GameObject;
@@ -46,7 +48,12 @@ CarCam& addView(engine::Scene& scene, GameObject& car, const View& view, bool sh
     GameObject& eye = scene.createObject(std::string("Camera") + view.name, &rig);
     eye.transform().setLocalPosition(view.eye);
     eye.transform().setLocalEulerAngles({view.pitch, 0.0f, 0.0f});
-    eye.addComponent<engine::Camera>().nearClip = view.inside ? 0.05f : 0.3f;
+    eye.setTag("MainCamera");
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.nearClip = view.inside ? 0.05f : 0.3f;
+    camera.cullingMask = engine::Camera::kAllLayers & ~(1u << kMapMarkerLayer);
+    // Impacts shake the camera of the active view; the rig moves, the eye keeps its place.
+    eye.addComponent<engine::CameraShaker>();
     rig.setActive(shown);
     return cam;
 }

@@ -24,9 +24,12 @@ using uibuild::widget;
 
 namespace {
 
-// Clear of the driving controls: gears and pedals on the right, steering lower left.
+// Clear of the driving controls (gears, pedals and lamp switches on the right, steering
+// lower left): the trip computer in the sky above the car, under the view switch.
 constexpr Vec2 kTopCentre{0.5f, 0.0f};
-constexpr Vec2 kTripComputerAt{250.0f, 10.0f};
+constexpr Vec2 kTripComputerAt{0.0f, 70.0f};
+constexpr Vec2 kTripComputerSize{230.0f, 210.0f};
+constexpr float kTripLineHeight = 20.0f;
 constexpr Vec2 kLayoutButtonAt{280.0f, -20.0f};
 constexpr float kDialRadius = 100.0f;
 constexpr float kLabelRadius = 78.0f;
@@ -100,13 +103,14 @@ RevTach& buildRevTach(engine::Scene& scene, GameObject& layout, const std::strin
 
 SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
     GameObject& panel =
-        widget(scene, canvas, "TripComputer", kTopCentre, kTripComputerAt, {230.0f, 250.0f});
+        widget(scene, canvas, "TripComputer", kTopCentre, kTripComputerAt, kTripComputerSize);
     picture(panel, kFace);
     auto& trip = panel.addComponent<SimpleDisplayTach>();
     float y = 0.0f;
     auto line = [&](const std::string& name) -> engine::Text& {
-        y += 24.0f;
-        return label(scene, panel, name, kTopLeft, {10.0f, y - 14.0f}, {210.0f, 22.0f}, 16.0f);
+        Vec2 at{10.0f, y + 5.0f};
+        y += kTripLineHeight;
+        return label(scene, panel, name, kTopLeft, at, {210.0f, kTripLineHeight}, 15.0f);
     };
     trip.Speed = &line("Speed");
     trip.Distance = &line("Distance");

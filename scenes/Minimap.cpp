@@ -30,6 +30,7 @@ engine::GameObject& addArrow(engine::Scene& scene, const char* name, engine::Col
     auto& r = o.addComponent<engine::MeshRenderer>(
         arrow, engine::makeMaterial(name, color, engine::Color::black(), false));
     r.castShadows = false;
+    r.layer = kMapMarkerLayer;
     return o;
 }
 
@@ -37,6 +38,8 @@ engine::GameObject& addArrow(engine::Scene& scene, const char* name, engine::Col
 
 Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, bool opponentToo) {
     engine::GameObject& rig = scene.createObject("MapRig");
+    // Over the start until the follower has found the cars.
+    rig.transform().setPosition({0.0f, MapFollow::kHeight, 0.0f});
     auto& follow = rig.addComponent<MapFollow>();
     follow.opponentToo = opponentToo;
     follow.Arrow = &addArrow(scene, "MapArrow", {0.1f, 0.6f, 1.0f, 1.0f});

@@ -9,6 +9,9 @@ class Scene;
 
 class MapFollow;
 
+// The layer of the map markers: the map camera sees them, the views of the car do not.
+inline constexpr int kMapMarkerLayer = 8;
+
 // The minimap: a rig with a camera looking straight down into the render texture "minimap",
 // an arrow marker for the player's car (and the opponent's if asked), and the picture on the
 // dashboard's canvas, top left, clear of the fuel gauge.

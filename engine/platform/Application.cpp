@@ -8,8 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
+#include "engine/core/video/VideoService.h"
+#include "engine/platform/FfmpegVideo.h"
 #include "engine/platform/ImGuiUiRenderer.h"
 #include "engine/platform/OgreRenderer.h"
+#include "engine/platform/OgreVideoTextures.h"
 #include "engine/platform/OpenALOutput.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlWindow.h"
@@ -46,10 +49,18 @@ Application::Application(engine::World& world, const engine::LaunchOptions& opti
     input_ =
         std::make_unique<engine::SdlInput>(inputOf(world), *screen_, window_->sdl(), world.log());
     engine::installAudio(world);
+    FfmpegVideo::install(world);
+    videoTextures_ = std::make_unique<OgreVideoTextures>();
+    // A raw image names a camera's render texture or a video player's picture.
     interface_ = std::make_unique<engine::ImGuiUiRenderer>(
-        world, renderer_->fonts(),
-        [this](const std::string& name) { return renderer_->imguiTexture(name); });
-    renderer_->setOverlayDrawer([this](int, int) { interface_->draw(); });
+        world, renderer_->fonts(), [this](const std::string& name) -> ImTextureID {
+            if (void* texture = renderer_->imguiTexture(name)) return texture;
+            return videoTextures_->imguiTexture(name);
+        });
+    renderer_->setOverlayDrawer([this](int, int) {
+        videoTextures_->update(engine::videoService(world_));
+        interface_->draw();
+    });
 }
 
 Application::~Application() {

@@ -17,6 +17,7 @@ class World;
 namespace platform {
 
 class OgreRenderer;
+class OgreVideoTextures;
 class SdlWindow;
 
 // The windowed game around a world: the window, drawing, sound, input and the interface, and
@@ -54,6 +55,7 @@ class Application {
     std::unique_ptr<OgreRenderer> renderer_;  // goes before the window it draws into
     engine::Screen* screen_ = nullptr;        // a service of the world
     std::unique_ptr<engine::SdlInput> input_;
+    std::unique_ptr<OgreVideoTextures> videoTextures_;  // goes before the renderer's OGRE root
     std::unique_ptr<engine::ImGuiUiRenderer> interface_;
     engine::FrameClock clock_;
     bool quit_ = false;

@@ -71,6 +71,7 @@ void OgreCameraView::show(Ogre::RenderTarget& target, int zOrder, bool shadows) 
     viewport_->setClearEveryFrame(
         true, clearColour ? Ogre::FBT_COLOUR | Ogre::FBT_DEPTH : Ogre::FBT_DEPTH);
     viewport_->setShadowsEnabled(shadows);
+    viewport_->setVisibilityMask(camera_.cullingMask);
 }
 
 void OgreCameraView::hide() {

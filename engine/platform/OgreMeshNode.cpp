@@ -25,8 +25,12 @@ bool OgreMeshNode::drawable(const engine::MeshRenderer& r) {
     return r.isActiveAndEnabled() && r.mesh && r.mesh->triangleCount() > 0;
 }
 
+bool OgreMeshNode::batched(const engine::MeshRenderer& r) {
+    return r.isStatic && r.layer == engine::MeshRenderer::kDefaultLayer;
+}
+
 void OgreMeshNode::sync() {
-    bool visible = drawable(renderer_) && !renderer_.isStatic;
+    bool visible = drawable(renderer_) && !batched(renderer_);
     node_->setVisible(visible);
     if (!visible) return;
     if (renderer_.mesh != mesh_) replaceEntity();
@@ -36,6 +40,7 @@ void OgreMeshNode::sync() {
         shown_ = material.get();
     }
     entity_->setCastShadows(renderer_.castShadows);
+    entity_->setVisibilityFlags(renderer_.layerBit());
     placeNode(*node_, renderer_.transform());
 }
 

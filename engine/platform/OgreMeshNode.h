@@ -22,6 +22,8 @@ class OgreMeshNode : public MirrorRecord {
 
     // True if the renderer has something to show right now.
     static bool drawable(const engine::MeshRenderer& renderer);
+    // Static scenery on the default layer goes into the static batches instead of a node.
+    static bool batched(const engine::MeshRenderer& renderer);
 
   private:
     void replaceEntity();

@@ -74,7 +74,7 @@ void OgreSceneMirror::sync(engine::Scene& scene) {
         }
         if (rc->kind() == engine::RenderComponent::Kind::Mesh) {
             auto& mesh = static_cast<engine::MeshRenderer&>(*rc);
-            if (mesh.isStatic && OgreMeshNode::drawable(mesh)) statics_.add(mesh);
+            if (OgreMeshNode::batched(mesh) && OgreMeshNode::drawable(mesh)) statics_.add(mesh);
         }
     }
     for (auto& r : records_) r->sync();

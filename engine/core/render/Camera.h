@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/render/RenderComponent.h"
 #include "engine/core/render/RenderTexture.h"
 
@@ -29,6 +31,9 @@ class Camera : public RenderComponent {
     Clear clear = Clear::Color;
     Color backgroundColor = {0.45f, 0.62f, 0.85f, 1.0f};
     ViewportRect rect;
+    // The layers it draws, one bit per layer (MeshRenderer::layer): all of them by default.
+    std::uint32_t cullingMask = kAllLayers;
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 };
 
 }  // namespace engine

@@ -14,4 +14,9 @@ Color MeshRenderer::emission() const {
     return {e.r * c.r, e.g * c.g, e.b * c.b, e.a};
 }
 
+std::uint32_t MeshRenderer::layerBit() const {
+    bool valid = layer >= 0 && layer < 32;
+    return std::uint32_t{1} << (valid ? layer : kDefaultLayer);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/render/Material.h"
@@ -23,6 +24,12 @@ class MeshRenderer : public RenderComponent {
     bool castShadows = true;
     // Scenery that never moves: the renderer may batch it with its neighbours.
     bool isStatic = false;
+    // Cameras draw it when their culling mask holds this layer (0 to 31), as the minimap's
+    // markers are seen by the map camera only. Only layer 0 is batched with static scenery.
+    int layer = kDefaultLayer;
+    static constexpr int kDefaultLayer = 0;
+    // The layer's bit in a culling mask; layers outside 0 to 31 fall back to the default.
+    std::uint32_t layerBit() const;
 
     // This renderer's own colour in place of the material's (paint, brake tint, a red lamp
     // lens), as if it had its own copy of the material. A glowing material then glows in that
