@@ -44,6 +44,7 @@ constexpr float kNeedleZeroBelow = 0.54f;
 constexpr float kNeedleMovesAbove = 0.55f;
 // The digital readout shows 0 at or below this speed (m/s).
 constexpr float kReadoutMovesAbove = 0.5f;
+constexpr const char* kTwoDigits = "{0:00}";
 
 float dialAngle(float value, float top, float minAngle, float maxAngle) {
     return minAngle + value / top * (maxAngle - minAngle);
@@ -175,13 +176,13 @@ void Speedometer::showSpeed() {
 
 void Speedometer::setTime() {
     if (!timeOfDay) return;
-    // The whole hours in two digits. Read from the hours' text, a time a moment after midnight
-    // ("5E-05") would show as 05, and one just below 24 would round up to 24.
-    float hours = keys().getFloat(keys::TimeOfDay);
-    float minutes = keys().getFloat(keys::MinutesOfDay);
-    std::int32_t wholeHours = engine::roundToInt(std::floor(hours));
+    // A clock shows the whole hours and minutes that have passed. Read from the hours' text, a
+    // time a moment after midnight ("5E-05") would show as 05 and one just below 24 as 24;
+    // rounded, 59.6 minutes would show as 60.
+    std::int32_t hours = engine::roundToInt(std::floor(keys().getFloat(keys::TimeOfDay)));
+    std::int32_t minutes = engine::roundToInt(std::floor(keys().getFloat(keys::MinutesOfDay)));
     timeOfDay->text =
-        engine::formatNumber(wholeHours, "00") + ":" + engine::formatNumber(minutes, "{0:00}");
+        engine::formatNumber(hours, kTwoDigits) + ":" + engine::formatNumber(minutes, kTwoDigits);
 }
 
 float Speedometer::getSpeedRotation() const {

@@ -194,7 +194,7 @@ TEST_F(SpeedometerTest, GearIndicatorShowsSelectorSportAndGear) {
     }
 }
 
-TEST_F(SpeedometerTest, ClockShowsWholeHoursAndRoundedMinutes) {
+TEST_F(SpeedometerTest, ClockShowsTheWholeHoursAndMinutesThatHavePassed) {
     Speedometer& s = cluster(0, 0);
     struct Case {
         float hours, minutes;
@@ -204,7 +204,8 @@ TEST_F(SpeedometerTest, ClockShowsWholeHoursAndRoundedMinutes) {
          {Case{9.5f, 30.2f, "09:30"}, Case{7.25f, 15.0f, "07:15"}, Case{23.9f, 54.4f, "23:54"},
           Case{13.5f, 5.0f, "13:05"}, Case{10.0f, 0.0f, "10:00"}, Case{0.0f, 0.0f, "00:00"},
           // a moment after midnight and a moment before it
-          Case{0.00005f, 0.003f, "00:00"}, Case{23.999998f, 59.4f, "23:59"}}) {
+          Case{0.00005f, 0.003f, "00:00"}, Case{23.999998f, 59.4f, "23:59"},
+          Case{9.99f, 59.6f, "09:59"}}) {
         world.keys().setFloat("TimeOfDay", c.hours);
         world.keys().setFloat("MinutesOfDay", c.minutes);
         world.frame(0.02f);
