@@ -5,26 +5,31 @@
 
 namespace engine {
 
-// Held, pressed-this-frame and released-this-frame flags for a fixed set of buttons.
+// Held, pressed and released flags for a fixed set of buttons. Pressed and released last one
+// frame for frame updates; for physics steps they last until the next step has seen them, so
+// a frame without a step (frozen time, a fast frame) cannot lose a press or a release.
 template <std::size_t N>
 class ButtonStates {
   public:
     bool held(std::size_t i) const { return i < N && held_[i]; }
     bool down(std::size_t i) const { return i < N && down_[i]; }
     bool up(std::size_t i) const { return i < N && up_[i]; }
+    bool stepDown(std::size_t i) const { return i < N && stepDown_[i]; }
+    bool stepUp(std::size_t i) const { return i < N && stepUp_[i]; }
     bool anyHeld() const { return held_.any(); }
 
     void press(std::size_t i) {
         if (i >= N || held_[i]) return;  // auto-repeat and duplicate presses are not new presses
-        held_[i] = down_[i] = true;
+        held_[i] = down_[i] = stepDown_[i] = true;
     }
     void release(std::size_t i) {
         if (i >= N || !held_[i]) return;
         held_[i] = false;
-        up_[i] = true;
+        up_[i] = stepUp_[i] = true;
     }
     void releaseAll() {
         up_ |= held_;
+        stepUp_ |= held_;
         held_.reset();
     }
     // Pressed and released flags last one frame.
@@ -32,9 +37,14 @@ class ButtonStates {
         down_.reset();
         up_.reset();
     }
+    // After a physics step has run.
+    void endStep() {
+        stepDown_.reset();
+        stepUp_.reset();
+    }
 
   private:
-    std::bitset<N> held_, down_, up_;
+    std::bitset<N> held_, down_, up_, stepDown_, stepUp_;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ Input::Input(Log* log) : log_(log) {
 Input& Input::install(World& world) {
     if (Input* installed = world.findService<Input>()) return *installed;
     Input& input = world.addService(std::make_unique<Input>(&world.log()));
+    input.time_ = &world.time();
     world.addSystem(input);
     return input;
 }

@@ -39,8 +39,13 @@ class Input : public WorldSystem {
     Vec2 mousePosition() const { return mousePosition_; }
 
     bool getKey(KeyCode key) const { return keys_.held(index(key)); }
-    bool getKeyDown(KeyCode key) const { return keys_.down(index(key)); }
-    bool getKeyUp(KeyCode key) const { return keys_.up(index(key)); }
+    // Inside a physics step: pressed or released since the previous step.
+    bool getKeyDown(KeyCode key) const {
+        return inStep() ? keys_.stepDown(index(key)) : keys_.down(index(key));
+    }
+    bool getKeyUp(KeyCode key) const {
+        return inStep() ? keys_.stepUp(index(key)) : keys_.up(index(key));
+    }
     // Text typed this frame, UTF-8.
     const std::string& inputString() const { return inputString_; }
     // Backspace presses this frame, counting the key's auto-repeat.
@@ -73,11 +78,13 @@ class Input : public WorldSystem {
     // whoever calls it first.
     void update(long frame);
     void beginFrame(World& world) override { update(world.time().frameCount); }
+    void physicsStep(World&, float) override { keys_.endStep(); }
     // A steering value must not carry over into the next scene.
     void sceneUnloading(World&) override;
 
   private:
     static std::size_t index(KeyCode key) { return static_cast<std::size_t>(key); }
+    bool inStep() const { return time_ && time_->inFixedStep; }
     void apply(const InputEvent& event, std::vector<InputEvent>& later, std::vector<int>& waiting);
     void applyTouch(const TouchEvent& event, std::vector<InputEvent>& later,
                     std::vector<int>& waiting);
@@ -88,6 +95,7 @@ class Input : public WorldSystem {
     void reject(std::string_view what);
 
     Log* log_;
+    const Time* time_ = nullptr;  // the world's, once installed
     InputFeed feed_;
     std::vector<InputEvent> deferred_;
     long lastFrame_ = -1;

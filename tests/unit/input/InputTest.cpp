@@ -109,6 +109,39 @@ TEST_F(InputTest, EventsForUnknownFingersAreIgnored) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+// Counts the presses and releases of W that physics steps see.
+class StepKeyWatcher : public Component {
+  public:
+    void fixedUpdate() override {
+        Input& input = world().service<Input>();
+        downs += input.getKeyDown(KeyCode::W);
+        ups += input.getKeyUp(KeyCode::W);
+    }
+    int downs = 0, ups = 0;
+};
+
+TEST_F(InputTest, PhysicsStepsSeeEveryPressAndReleaseOnceEvenAcrossFramesWithoutAStep) {
+    auto& watcher = world.scene().createObject("watcher").addComponent<StepKeyWatcher>();
+    frame();
+    world.time().timeScale = 0.0f;  // frozen: frames run, steps do not
+    feed.keyDown(KeyCode::W);
+    frame();
+    feed.keyUp(KeyCode::W);
+    frame();
+    EXPECT_EQ(watcher.downs, 0);
+    world.time().timeScale = 1.0f;
+    frame();
+    frame();
+    EXPECT_EQ(watcher.downs, 1) << "the press made while frozen reaches the next step";
+    EXPECT_EQ(watcher.ups, 1) << "and so does the release";
+
+    // Several steps in one frame see a press once.
+    feed.keyDown(KeyCode::W);
+    world.frame(0.06f);
+    EXPECT_EQ(watcher.downs, 2);
+    EXPECT_TRUE(input.getKeyDown(KeyCode::W)) << "the frame update still sees it this frame";
+}
+
 TEST_F(InputTest, KeyDownAndUpLastOneFrame) {
     feed.keyDown(KeyCode::W);
     frame();
