@@ -61,9 +61,7 @@ class LampMaker {
         r.castShadows = false;
         return r;
     }
-    static engine::MeshPtr box(Vec3 size) {
-        return std::make_shared<const engine::Mesh>(engine::shapes::box(size));
-    }
+    static engine::MeshPtr box(Vec3 size) { return engine::makeMesh(engine::shapes::box(size)); }
 
     GameObject& parent_;
     CarLamps& lamps_;

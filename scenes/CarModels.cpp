@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/render/Camera.h"
 #include "engine/core/render/MeshShapes.h"
 #include "scenes/CarSetups.h"
 #include "scenes/CarShapes.h"
@@ -26,7 +25,6 @@ constexpr int kWheelSegments = 20;
 constexpr int kSpokes = 5;
 constexpr float kRimFraction = 0.64f;  // of the wheel's radius
 constexpr float kDiscFraction = 0.52f;
-constexpr int kMirrorTextureWidth = 256, kMirrorTextureHeight = 96;
 
 struct CarMaterials {
     MaterialPtr paint = engine::makeMaterial("Paint", Color::white());
@@ -37,10 +35,6 @@ struct CarMaterials {
     MaterialPtr brake = engine::makeMaterial("Brake", Color::white());
     MaterialPtr plate = engine::makeMaterial("Plate", {0.92f, 0.92f, 0.88f, 1});
 };
-
-MeshPtr share(Mesh mesh) {
-    return std::make_shared<const Mesh>(std::move(mesh));
-}
 
 MeshRenderer& addPart(GameObject& parent, const std::string& name, MeshPtr mesh,
                       const MaterialPtr& material, Vec3 at = {}) {
@@ -89,10 +83,10 @@ GameObject& wheelObject(GameObject& car, const CarSetup& setup, int i) {
 
 void addWheels(GameObject& car, const CarSetup& setup, const CarMaterials& m, CarModel& model) {
     float r = setup.wheels.radius;
-    MeshPtr tyre = share(shapes::wheel(r, kTyreWidth, kWheelSegments));
-    MeshPtr rim = share(rimMesh(r));
-    MeshPtr disc = share(shapes::wheel(r * kDiscFraction, 0.03f, kWheelSegments));
-    MeshPtr caliper = share(shapes::box({0.07f, r * 0.35f, r * 0.3f}));
+    MeshPtr tyre = engine::makeMesh(shapes::wheel(r, kTyreWidth, kWheelSegments));
+    MeshPtr rim = engine::makeMesh(rimMesh(r));
+    MeshPtr disc = engine::makeMesh(shapes::wheel(r * kDiscFraction, 0.03f, kWheelSegments));
+    MeshPtr caliper = engine::makeMesh(shapes::box({0.07f, r * 0.35f, r * 0.3f}));
     for (int i = 0; i < kWheels; ++i) {
         GameObject& wheel = wheelObject(car, setup, i);
         wheel.addComponent<MeshRenderer>(tyre, m.tyre);
@@ -106,11 +100,13 @@ void addWheels(GameObject& car, const CarSetup& setup, const CarMaterials& m, Ca
 }
 
 void addBody(GameObject& car, const CarShape& shape, const CarMaterials& m, CarModel& model) {
-    model.paint.push_back(
-        &addPart(car, "Body", share(shapes::extrude(shape.body, shape.width)), m.paint));
-    addPart(car, "Glass", share(shapes::extrude(shape.glass, shape.glassWidth)), m.glass);
+    model.paint.push_back(&addPart(
+        car, "BodyPanels", engine::makeMesh(shapes::extrude(shape.body, shape.width)), m.paint));
+    addPart(car, "Glass", engine::makeMesh(shapes::extrude(shape.glass, shape.glassWidth)),
+            m.glass);
     MeshRenderer& roof =
-        addPart(car, "Roof", share(shapes::extrude(shape.roof, shape.glassWidth + 0.02f)), m.paint);
+        addPart(car, "Roof",
+                engine::makeMesh(shapes::extrude(shape.roof, shape.glassWidth + 0.02f)), m.paint);
     model.paint.push_back(&roof);
     model.roof = &roof.gameObject();
     model.removableRoof = shape.removableRoof;
@@ -121,10 +117,11 @@ void addBody(GameObject& car, const CarShape& shape, const CarMaterials& m, CarM
                                  shape.width * 0.9f);
     Mesh strut = shapes::box({0.04f, 0.28f, 0.10f});
     float sx = shape.width * 0.3f;
-    Mesh wing = engine::merge({{&blade, {{0, top, z}}},
-                               {&strut, {{-sx, shape.beltline + 0.14f, z}}},
-                               {&strut, {{sx, shape.beltline + 0.14f, z}}}});
-    model.wing = &addPart(car, "Wing", share(std::move(wing)), m.trim).gameObject();
+    const engine::Quat level = engine::Quat::identity();
+    Mesh wing = engine::merge({{&blade, {{0, top, z}, level}},
+                               {&strut, {{-sx, shape.beltline + 0.14f, z}, level}},
+                               {&strut, {{sx, shape.beltline + 0.14f, z}, level}}});
+    model.wing = &addPart(car, "Wing", engine::makeMesh(std::move(wing)), m.trim).gameObject();
 }
 
 engine::TextMesh& addLabel(GameObject& parent, const std::string& name, Vec3 at, float yaw,
@@ -138,7 +135,7 @@ engine::TextMesh& addLabel(GameObject& parent, const std::string& name, Vec3 at,
 }
 
 void addPlates(GameObject& car, const CarShape& shape, const CarMaterials& m, CarModel& model) {
-    MeshPtr plate = share(shapes::box({0.52f, 0.12f, 0.012f}));
+    MeshPtr plate = engine::makeMesh(shapes::box({0.52f, 0.12f, 0.012f}));
     float y = shape.bottom + 0.14f;
     struct End {
         const char* name;
@@ -163,7 +160,7 @@ void addPlates(GameObject& car, const CarShape& shape, const CarMaterials& m, Ca
 void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, CarModel& model) {
     float windscreen = shape.glass[1].z;  // the cabin's front foot
     float belt = shape.beltline;
-    MeshPtr housing = share(shapes::box({0.16f, 0.09f, 0.06f}));
+    MeshPtr housing = engine::makeMesh(shapes::box({0.16f, 0.09f, 0.06f}));
     for (float side : {-1.0f, 1.0f}) {
         Vec3 at{side * (shape.glassWidth * 0.5f + 0.1f), belt + 0.08f, windscreen - 0.15f};
         model.paint.push_back(
@@ -173,38 +170,26 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
     Mesh hub = shapes::cylinder(0.05f, 0.04f, 10);
     Mesh steering =
         engine::merge({{&wheel, {}}, {&hub, {{}, engine::Quat::angleAxis(90, Vec3::right())}}});
-    MeshRenderer& sw = addPart(car, "SteeringWheel", share(std::move(steering)), m.trim,
+    MeshRenderer& sw = addPart(car, "SteeringWheel", engine::makeMesh(std::move(steering)), m.trim,
                                {-0.37f, belt + 0.08f, windscreen - 0.55f});
     sw.transform().setLocalEulerAngles({-20, 0, 0});  // leaning back towards the driver
     model.steeringWheel = &sw.gameObject();
-    // The interior mirror and what it sees, hidden until shown.
-    GameObject& mirror = car.scene().createObject("Mirror", &car);
-    mirror.transform().setLocalPosition({0, belt + 0.35f, windscreen - 0.25f});
-    mirror.addComponent<MeshRenderer>(share(shapes::box({0.24f, 0.07f, 0.03f})), m.trim);
-    GameObject& eye = car.scene().createObject("MirrorCamera", &mirror);
-    eye.transform().setLocalEulerAngles({0, 180, 0});
-    auto& camera = eye.addComponent<engine::Camera>();
-    camera.targetTexture =
-        engine::makeRenderTexture("mirror", kMirrorTextureWidth, kMirrorTextureHeight);
-    camera.fieldOfView = 30;
-    camera.nearClip = 0.5f;
-    camera.farClip = 300;
-    camera.depth = -1;
-    mirror.setActive(false);
-    model.mirror = &mirror;
+    addPart(car, "InteriorMirror", engine::makeMesh(shapes::box({0.24f, 0.07f, 0.03f})), m.trim,
+            {0, belt + 0.35f, windscreen - 0.25f});
 }
 
 }  // namespace
 
-CarModel buildCarModel(GameObject& car, int carIndex) {
+CarModel buildCarModel(GameObject& car, int carIndex, GameObject* body) {
     const CarShape& shape = carShape(carIndex);
     const CarSetup& setup = carSetup(carIndex);
+    GameObject& panels = body ? *body : car;
     CarMaterials materials;
     CarModel model;
-    addBody(car, shape, materials, model);
+    addBody(panels, shape, materials, model);
     addWheels(car, setup, materials, model);
-    addPlates(car, shape, materials, model);
-    addInterior(car, shape, materials, model);
-    model.lamps = buildCarLamps(car, shape);
+    addPlates(panels, shape, materials, model);
+    addInterior(panels, shape, materials, model);
+    model.lamps = buildCarLamps(panels, shape);
     return model;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/core/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/FollowCamera.h"
 #include "scenes/TestGround.h"
 #include "state/Keys.h"
 
@@ -27,9 +28,10 @@ void addPost(engine::Scene& scene, const std::string& name, float x, const char*
 }
 
 // The shaker sits on the camera under a rig, so whatever moves the rig leaves the shake alone.
-void addCamera(engine::Scene& scene) {
+void addCamera(engine::Scene& scene, engine::GameObject& car) {
     engine::GameObject& rig = scene.createObject("CameraRig");
     rig.transform().setPosition(kCameraAt);
+    rig.addComponent<FollowCamera>().target = &car;
     engine::GameObject& camera = scene.createObject("MainCamera", &rig);
     camera.setTag("MainCamera");
     camera.addComponent<engine::Camera>();
@@ -42,7 +44,7 @@ DrivingControls buildDrivingTestGround(engine::Scene& scene) {
     engine::GameObject& car = buildTestGround(scene);
     addPost(scene, "NpcPost", kShakePostX, "NPC");
     addPost(scene, "PlainPost", kPlainPostX, "Untagged");
-    addCamera(scene);
+    addCamera(scene, car);
     return buildDrivingControls(scene, car, scene.world().keys().getInt(keys::Car));
 }
 

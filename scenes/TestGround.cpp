@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "scenes/CarBuilder.h"
 #include "scenes/CarParts.h"
+#include "scenes/TestGroundLook.h"
 #include "state/Keys.h"
 #include "state/StartSet.h"
 #include "vehicle/CarController.h"
@@ -77,6 +78,7 @@ void buildTestGroundLayout(engine::Scene& scene) {
     addWalls(scene);
     addCones(scene);
     addRamp(scene);
+    addTestGroundLook(scene);
 }
 
 engine::GameObject& buildTestGround(engine::Scene& scene) {
@@ -89,6 +91,7 @@ engine::GameObject& buildTestGround(engine::Scene& scene) {
 }
 
 void registerTestGround(engine::World& world) {
-    world.scenes().registerScene(engine::SceneLoader::kNoIndex, kTestGroundScene,
-                                 [](engine::Scene& scene) { buildTestGround(scene); });
+    world.scenes().registerScene(
+        engine::SceneLoader::kNoIndex, kTestGroundScene,
+        [](engine::Scene& scene) { addFollowCamera(scene, buildTestGround(scene)); });
 }

@@ -29,6 +29,11 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+// A finished mesh, ready to be shared by renderers.
+inline MeshPtr makeMesh(Mesh mesh) {
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
 // Where a piece goes when meshes are merged: scale, then rotate, then move.
 struct Placement {
     Vec3 position;
