@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/render/Camera.h"
 #include "engine/core/render/MeshShapes.h"
 #include "scenes/CarSetups.h"
 #include "scenes/CarShapes.h"
@@ -25,6 +26,7 @@ constexpr int kWheelSegments = 20;
 constexpr int kSpokes = 5;
 constexpr float kRimFraction = 0.64f;  // of the wheel's radius
 constexpr float kDiscFraction = 0.52f;
+constexpr int kMirrorTextureWidth = 256, kMirrorTextureHeight = 96;
 
 struct CarMaterials {
     MaterialPtr paint = engine::makeMaterial("Paint", Color::white());
@@ -100,8 +102,8 @@ void addWheels(GameObject& car, const CarSetup& setup, const CarMaterials& m, Ca
 }
 
 void addBody(GameObject& car, const CarShape& shape, const CarMaterials& m, CarModel& model) {
-    model.paint.push_back(&addPart(
-        car, "BodyPanels", engine::makeMesh(shapes::extrude(shape.body, shape.width)), m.paint));
+    model.paint.push_back(
+        &addPart(car, "Body", engine::makeMesh(shapes::extrude(shape.body, shape.width)), m.paint));
     addPart(car, "Glass", engine::makeMesh(shapes::extrude(shape.glass, shape.glassWidth)),
             m.glass);
     MeshRenderer& roof =
@@ -174,22 +176,34 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
                                {-0.37f, belt + 0.08f, windscreen - 0.55f});
     sw.transform().setLocalEulerAngles({-20, 0, 0});  // leaning back towards the driver
     model.steeringWheel = &sw.gameObject();
-    addPart(car, "InteriorMirror", engine::makeMesh(shapes::box({0.24f, 0.07f, 0.03f})), m.trim,
-            {0, belt + 0.35f, windscreen - 0.25f});
+    // The interior mirror and what it sees, hidden until shown.
+    GameObject& mirror = car.scene().createObject("Mirror", &car);
+    mirror.transform().setLocalPosition({0, belt + 0.35f, windscreen - 0.25f});
+    mirror.addComponent<MeshRenderer>(engine::makeMesh(shapes::box({0.24f, 0.07f, 0.03f})), m.trim);
+    GameObject& eye = car.scene().createObject("MirrorCamera", &mirror);
+    eye.transform().setLocalEulerAngles({0, 180, 0});
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.targetTexture =
+        engine::makeRenderTexture("mirror", kMirrorTextureWidth, kMirrorTextureHeight);
+    camera.fieldOfView = 30;
+    camera.nearClip = 0.5f;
+    camera.farClip = 300;
+    camera.depth = -1;
+    mirror.setActive(false);
+    model.mirror = &mirror;
 }
 
 }  // namespace
 
-CarModel buildCarModel(GameObject& car, int carIndex, GameObject* body) {
+CarModel buildCarModel(GameObject& car, int carIndex) {
     const CarShape& shape = carShape(carIndex);
     const CarSetup& setup = carSetup(carIndex);
-    GameObject& panels = body ? *body : car;
     CarMaterials materials;
     CarModel model;
-    addBody(panels, shape, materials, model);
+    addBody(car, shape, materials, model);
     addWheels(car, setup, materials, model);
-    addPlates(panels, shape, materials, model);
-    addInterior(panels, shape, materials, model);
-    model.lamps = buildCarLamps(panels, shape);
+    addPlates(car, shape, materials, model);
+    addInterior(car, shape, materials, model);
+    model.lamps = buildCarLamps(car, shape);
     return model;
 }

@@ -11,31 +11,33 @@ namespace engine {
 class GameObject;
 }
 
-// The look of a catalogue car, built by code. Parts of the body, children of the body object
-// (left/right as the driver sees them):
-//   "BodyPanels", "Glass", "Roof" (painted; a car with a removable roof can hide "Roof"),
-//   "Wing" (cars 2, 4 and 5), "MirrorLeft", "MirrorRight", "InteriorMirror", "SteeringWheel",
+// The look of a catalogue car, built by code onto the car's object. Parts, all children of
+// the car unless said otherwise (left/right as the driver sees them):
+//   "Body", "Glass", "Roof" (painted; a car with a removable roof can hide "Roof"),
+//   "Wing" (cars 2, 4 and 5), "MirrorLeft", "MirrorRight", "SteeringWheel",
+//   "Mirror" (the interior mirror with "MirrorCamera" drawing into the render texture
+//   "mirror"; hidden, so drawing nothing, until the mirror button shows it),
 //   "PlateFront" and "PlateRear" each with a "PlateText" label, "Sticker" (a label on the
 //   right-hand side), and the lamps under "Lamps" (see CarLamps): lenses "HeadLamp_L/_R",
 //   "TailLamp_*", "BrakeLamp_*", "DayLamp_*", "FogLamp_*", "ReverseLamp_*", the beam "Beam",
 //   and the lamp objects "LowBeamOn", "HighBeamOn", "BrakeOn", "DayTimeOn", "ReverseOn".
-// Parts that stay with the wheels, children of the car: "Caliper0" to "Caliper3", and on each
-// visible wheel "WheelMesh0" to "WheelMesh3" (front left, front right, rear left, rear right)
-// the tyre with children "Rim" and "BrakeDisc".
+// Parts that stay with the wheels when a body rises on its suspension: "Caliper0" to
+// "Caliper3", and on each visible wheel "WheelMesh0" to "WheelMesh3" (front left, front
+// right, rear left, rear right) the tyre with children "Rim" and "BrakeDisc".
 struct CarModel {
     std::vector<engine::MeshRenderer*> paint;   // body panels, for the paint colour
     std::vector<engine::MeshRenderer*> brakes;  // discs and calipers, for the brake heat tint
     CarLamps lamps;
     std::array<engine::TextMesh*, 2> plates{};  // front, rear
     engine::TextMesh* sticker = nullptr;
+    engine::GameObject* mirror = nullptr;
     engine::GameObject* steeringWheel = nullptr;
     engine::GameObject* wing = nullptr;  // null on cars without one
     engine::GameObject* roof = nullptr;
     bool removableRoof = false;
 };
 
-// Dresses catalogue car n (0 to 5). The body's parts go under body (a child of the car that an
-// air suspension can raise), or straight under the car when body is null. The visible wheels
-// "WheelMesh0" to "WheelMesh3" are used where the car already has them and made, resting on
-// the ground, where it has not (a car shown in the garage).
-CarModel buildCarModel(engine::GameObject& car, int carIndex, engine::GameObject* body = nullptr);
+// Dresses catalogue car n (0 to 5). The visible wheels "WheelMesh0" to "WheelMesh3" are used
+// where the car already has them and made, resting on the ground, where it has not (a car
+// shown in the garage).
+CarModel buildCarModel(engine::GameObject& car, int carIndex);

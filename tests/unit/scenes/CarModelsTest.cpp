@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/core/render/Camera.h"
 #include "scenes/CarModels.h"
 #include "scenes/CarSetups.h"
 #include "scenes/CarShapes.h"
@@ -33,8 +34,7 @@ class CarModelsTest : public ::testing::TestWithParam<int> {
 
 TEST_P(CarModelsTest, HasEveryNamedPart) {
     CarModel model = buildCarModel(car(), GetParam());
-    for (const char* path : {"BodyPanels",
-                             "InteriorMirror",
+    for (const char* path : {"Body",
                              "Glass",
                              "Roof",
                              "MirrorLeft",
@@ -55,7 +55,8 @@ TEST_P(CarModelsTest, HasEveryNamedPart) {
                              "Lamps/HighBeamOn",
                              "Lamps/BrakeOn",
                              "Lamps/DayTimeOn",
-                             "Lamps/ReverseOn"})
+                             "Lamps/ReverseOn",
+                             "Mirror/MirrorCamera"})
         EXPECT_NE(car().findChild(path), nullptr) << path;
     for (int i = 0; i < 4; ++i) {
         std::string wheel = "WheelMesh" + std::to_string(i);
@@ -68,7 +69,7 @@ TEST_P(CarModelsTest, HasEveryNamedPart) {
     EXPECT_EQ(model.sticker->text, "");
 }
 
-TEST_P(CarModelsTest, StartsWithEveryLampOff) {
+TEST_P(CarModelsTest, StartsWithEveryLampOffAndTheMirrorHidden) {
     CarModel model = buildCarModel(car(), GetParam());
     const CarLamps& lamps = model.lamps;
     for (const auto* group :
@@ -80,6 +81,10 @@ TEST_P(CarModelsTest, StartsWithEveryLampOff) {
     for (GameObject* g :
          {lamps.lowBeam, lamps.highBeam, lamps.brakeOn, lamps.daytimeOn, lamps.reverseOn})
         EXPECT_FALSE(g->activeSelf()) << g->name();
+    EXPECT_FALSE(model.mirror->activeSelf());
+    auto* eye = model.mirror->findChild("MirrorCamera")->getComponent<Camera>();
+    ASSERT_NE(eye->targetTexture, nullptr);
+    EXPECT_EQ(eye->targetTexture->name, "mirror");
 }
 
 TEST_P(CarModelsTest, LitLampsGlowInTheirLensColour) {
@@ -102,25 +107,12 @@ TEST_P(CarModelsTest, SitsOnItsWheelsWithTheCabinOnTheBody) {
         EXPECT_NEAR(tyre.min.y, 0.0f, 1e-3f) << "wheel " << i << " touches the ground";
         EXPECT_NEAR(tyre.max.y, 2 * setup.wheels.radius, 1e-3f);
     }
-    Bounds body = partBounds("BodyPanels"), glass = partBounds("Glass");
+    Bounds body = partBounds("Body"), glass = partBounds("Glass");
     EXPECT_GT(body.min.y, 0.1f) << "clear of the ground";
     EXPECT_NEAR(glass.min.y, carShape(n).beltline, 1e-4f);
     EXPECT_LT(glass.size().x, body.size().x);
     EXPECT_NEAR(body.size().z, setup.body.size.z, 1e-3f) << "as long as its collision box";
     EXPECT_NEAR(partBounds("Roof").max.y, setup.body.centre.y + setup.body.size.y / 2, 1e-4f);
-}
-
-TEST_P(CarModelsTest, BodyPartsGoOnTheBodyAndWheelPartsStayWithTheCar) {
-    GameObject& body = world.scene().createObject("Body", &car());
-    CarModel model = buildCarModel(car(), GetParam(), &body);
-    for (MeshRenderer* panel : model.paint) {
-        GameObject* o = &panel->gameObject();
-        while (o->parent() && o->parent() != &body) o = o->parent();
-        EXPECT_EQ(o->parent(), &body) << panel->gameObject().name();
-    }
-    EXPECT_EQ(model.lamps.beam->gameObject().parent()->parent(), &body);
-    EXPECT_EQ(car().findChild("Caliper0")->parent(), &car());
-    EXPECT_NE(car().findChild("WheelMesh0/Rim"), nullptr);
 }
 
 TEST_P(CarModelsTest, UsesTheVisibleWheelsTheCarAlreadyHas) {
