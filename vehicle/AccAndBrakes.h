@@ -35,6 +35,7 @@ class AccAndBrakes : public engine::Component {
     void StMethod();
 
     void start() override;
+    void update() override;
     void fixedUpdate() override;
 
   private:

@@ -145,6 +145,23 @@ TEST_F(AccAndBrakesTest, TestKeysWorkThePedalsOnlyInTestMode) {
     EXPECT_FALSE(pedalShown());
 }
 
+// At 80 frames a second some frames run no physics step; a key press or release in such a
+// frame must still reach the pedals, or the gas sticks on.
+TEST_F(AccAndBrakesTest, TestKeysAreNotLostInFramesWithoutAPhysicsStep) {
+    controls->TestMode = true;
+    world.keys().setInt(keys::Drive, static_cast<int>(GearPosition::Drive));
+    constexpr float kFrameAt80Fps = 1.0f / 80.0f;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        input.feed().keyDown(KeyCode::W);
+        world.frame(kFrameAt80Fps);
+        EXPECT_EQ(key(keys::Acc), 1);
+        input.feed().keyUp(KeyCode::W);
+        world.frame(kFrameAt80Fps);
+        EXPECT_EQ(key(keys::Acc), 0);
+    }
+}
+
 TEST(AccAndBrakesSteeringTest, ShowsTheChosenControlSet) {
     struct Case {
         int method;  // -1: "Steering" missing
