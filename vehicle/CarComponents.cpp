@@ -1,5 +1,6 @@
 #include "vehicle/CarComponents.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,20 +26,29 @@ void CarComponents::start() {
     blink = frontLightsOn = brakeEffectsOn = true;
     if (SpeedNeedle) speedAngles_ = SpeedEulers = SpeedNeedle->localEulerAngles();
     if (RpmNeedle) rpmAngles_ = RpmdEulers = RpmNeedle->localEulerAngles();
+}
+
+// Hiding the model ends its sequences: the lamps take up their blinking again whenever it is
+// shown, or the swing would run one way for ever.
+void CarComponents::onEnable() {
+    stopAllSequences();
     startSequence(blinkLamps(kBlinkInterval));
 }
 
 engine::Sequence CarComponents::blinkLamps(float interval) {
     for (;;) {
-        co_await engine::WaitSeconds{interval};
+        // After a pause the swing goes on where it stopped, between about 0 and 2.
+        co_await engine::WaitSeconds{std::max(0.0f, interval - sinceToggle_)};
         frontLightsOn = !frontLightsOn;
         brakeEffectsOn = !brakeEffectsOn;
+        sinceToggle_ = 0.0f;
     }
 }
 
 void CarComponents::update() {
     const float dt = time().deltaTime;
     if (blink) {
+        sinceToggle_ += dt;
         showLamps();
         rotateNeedles += frontLightsOn ? dt : -dt;
     }

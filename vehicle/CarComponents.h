@@ -42,6 +42,7 @@ class CarComponents : public engine::Component {
     engine::Text* txtRPM = nullptr;         // optional. Scene.
     engine::Slider* sliderRPM = nullptr;    // optional. Scene.
 
+    void onEnable() override;
     void start() override;
     void update() override;
 
@@ -57,4 +58,5 @@ class CarComponents : public engine::Component {
 
     engine::Vec3 speedAngles_;
     engine::Vec3 rpmAngles_;
+    float sinceToggle_ = 0.0f;  // swing time since the lamps last toggled
 };

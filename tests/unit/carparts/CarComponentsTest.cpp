@@ -139,6 +139,23 @@ TEST_F(CarComponentsTest, SteeringWheelAndFrontWheelsSwingWithTheValue) {
     EXPECT_LT(angleBetween(anim->wheel_FR->localRotation(), anim->wheel_FL->localRotation()), 0.5f);
 }
 
+TEST_F(CarComponentsTest, AModelHiddenAndShownAgainKeepsBlinking) {
+    world.frame(0.0f);
+    seconds(1.0f);
+    GameObject& model = anim->gameObject();
+    model.setActive(false);
+    seconds(0.5f);
+    model.setActive(true);
+    bool toggled = false;
+    for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+        world.runFrames(1);
+        toggled |= !anim->frontLightsOn;
+        ASSERT_LT(anim->rotateNeedles, 2.1f) << "frame " << frame;
+        ASSERT_GT(anim->rotateNeedles, -0.1f) << "frame " << frame;
+    }
+    EXPECT_TRUE(toggled);
+}
+
 TEST(CarComponentsBareTest, AModelWithoutOptionalPartsStillBlinks) {
     World world;
     auto& model = world.scene().createObject("ShowCar");
