@@ -94,14 +94,9 @@ void AccAndBrakes::StMethod() {
     show(Steering[1], method == kSecondControlSet);
 }
 
-// Key presses and releases last one frame, and some frames run no physics step: the test
-// keys are read every frame so none is lost.
-void AccAndBrakes::update() {
+void AccAndBrakes::fixedUpdate() {
     if (TestMode)
         if (const auto* input = world().findService<engine::Input>()) testKeys(*input);
-}
-
-void AccAndBrakes::fixedUpdate() {
     // A tank that runs dry cuts the gas at once, even with the pedal held.
     if (keys().getInt(keys::Fuel) == 0) keys().setInt(keys::Acc, 0);
 }

@@ -35,7 +35,6 @@ class AccAndBrakes : public engine::Component {
     void StMethod();
 
     void start() override;
-    void update() override;
     void fixedUpdate() override;
 
   private:
