@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/KeyStore.h"
 #include "engine/core/World.h"
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
@@ -42,12 +45,53 @@ class LevelStartTest : public ::testing::Test {
     Fuel* fuel = nullptr;
 };
 
+const std::vector<std::string_view> kFourteenKeys = {
+    "Drive",      "Sport",    "Acc",     "Brk",        "Revs",  "CarSpeed", "Gear",
+    "tachInside", "ReverseL", "Neutral", "NeutralRev", "HandB", "CruiseC",  "CruiseCSpeed"};
+
 TEST_F(LevelStartTest, TheFourteenDrivingKeysGoInTheirOrder) {
-    const std::vector<std::string_view> expected = {
-        "Drive",      "Sport",    "Acc",     "Brk",        "Revs",  "CarSpeed", "Gear",
-        "tachInside", "ReverseL", "Neutral", "NeutralRev", "HandB", "CruiseC",  "CruiseCSpeed"};
     auto deleted = Gearbox::LevelStartKeys();
-    EXPECT_EQ(std::vector<std::string_view>(deleted.begin(), deleted.end()), expected);
+    EXPECT_EQ(std::vector<std::string_view>(deleted.begin(), deleted.end()), kFourteenKeys);
+}
+
+// Every change the store saves, in the order the store was told.
+class RecordingBackend : public KeyStoreBackend {
+  public:
+    explicit RecordingBackend(std::vector<KeyChange>& changes) : changes_(changes) {}
+    std::map<std::string, KeyValue> loadAll() override { return {}; }
+    bool write(const std::vector<KeyChange>& changes) override {
+        changes_.insert(changes_.end(), changes.begin(), changes.end());
+        return true;
+    }
+
+  private:
+    std::vector<KeyChange>& changes_;
+};
+
+TEST(LevelStartOrderTest, TheGearboxDeletesTheKeysInOrderThenSelectsDrive) {
+    std::vector<KeyChange> saved;
+    World world(std::make_unique<KeyStore>(std::make_unique<RecordingBackend>(saved)));
+    world.log().setEcho(false);
+    for (std::string_view key : kFourteenKeys) world.keys().setInt(key, 7);  // a stale level
+    ASSERT_TRUE(world.keys().flush());
+    saved.clear();
+
+    world.scene().createObject("GearPanel").addComponent<Gearbox>();
+    world.frame(0.0f);
+    ASSERT_TRUE(world.keys().flush());
+
+    std::vector<std::string_view> order;
+    for (const KeyChange& change : saved) order.push_back(change.key);
+    EXPECT_EQ(order, kFourteenKeys);
+    for (const KeyChange& change : saved) {
+        SCOPED_TRACE(change.key);
+        if (change.key == keys::Drive)
+            EXPECT_EQ(change.value, KeyValue{1}) << "deleted first, then drive selected";
+        else if (change.key == keys::ReverseL)
+            EXPECT_EQ(change.value, KeyValue{0});
+        else
+            EXPECT_FALSE(change.value.has_value()) << "deleted";
+    }
 }
 
 TEST_F(LevelStartTest, ALevelStartsInDriveWithACleanBlackboardAndTheTankLoaded) {
