@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/audio/AudioSource.h"
+#include "engine/core/audio/SoundLibrary.h"
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/core/render/TextMesh.h"
 #include "engine/core/ui/Animator.h"
@@ -210,8 +211,8 @@ void dressCar(engine::Scene& scene, GameObject& car, int carIndex, DrivingContro
     }
     c.brakeSqueak = &car.addComponent<BrakeSqueak>();
     c.brakeSqueak->squeak =
-        &scene.createObject("BrakeSqueal", &car).addComponent<engine::AudioSource>();
-    c.brakeSqueak->squeak->loop = true;
+        &engine::SoundLibrary::of(scene.world())
+             .addSource(scene.createObject("BrakeSqueal", &car), engine::Sound::BrakeSqueal);
 }
 
 void buildRoof(engine::Scene& scene, Layout& ui, GameObject& car, int carIndex,

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/audio/AudioSource.h"
+#include "engine/core/audio/SoundLibrary.h"
 #include "engine/core/ui/Image.h"
 #include "unit/drive/DrivingFixture.h"
 #include "vehicle/AccAndBrakes.h"
 #include "vehicle/BrakeFade.h"
+#include "vehicle/BrakeSqueak.h"
 
 namespace {
 
@@ -119,6 +121,12 @@ TEST_F(PedalsEndToEndTest, HardBrakingFromHighSpeedFadesTheBrakesAndTintsThem) {
     ASSERT_TRUE(accelerateTo(200.0f, 40.0f));
     lift(*controls.gas, kGasFinger);
     press(*controls.brake, kBrakeFinger);
+    step();
+    const engine::AudioSource& squeal = *controls.brakeSqueak->squeak;
+    EXPECT_TRUE(squeal.isPlaying()) << "braking above 200 km/h";
+    EXPECT_EQ(squeal.clip, engine::SoundLibrary::of(world).get(engine::Sound::BrakeSqueal))
+        << "the squeal is heard, not a silent source";
+    EXPECT_TRUE(squeal.loop);
     ASSERT_TRUE(runUntil([&] { return keyf(keys::BrkFade) > 0.24f; }, 5.0f))
         << "fade " << keyf(keys::BrkFade) << " at " << speedKph() << " km/h";
     step();
