@@ -141,6 +141,8 @@ float SimpleDisplayTach::currensCons() const {
 }
 
 float SimpleDisplayTach::SpeedSize() const {
+    // Without the car's top speed there is no scale to grow on.
+    if (!(SpeedMax > 0.0f)) return static_cast<float>(MinSize);
     return static_cast<float>(MinSize) -
            Carspeed / SpeedMax * static_cast<float>(MinSize - MaxSize);
 }

@@ -208,6 +208,15 @@ TEST_F(SimpleDisplayTachTest, SpeedFontGrowsFromStandstillToTopSpeed) {
     EXPECT_FLOAT_EQ(t.Speed->fontSize, 40.0f);
 }
 
+TEST_F(SimpleDisplayTachTest, ACarWithoutAKnownTopSpeedKeepsTheStandstillFont) {
+    keys().deleteKey("CarTop2");
+    SimpleDisplayTach& t = level();
+    for (float kph : {0.0f, 120.0f}) {
+        frame(kph / kKph);
+        EXPECT_EQ(t.Speed->fontSize, 20.0f) << kph;
+    }
+}
+
 TEST_F(SimpleDisplayTachTest, EmptyTankShowsBareAveragesUntilSomethingIsAccepted) {
     keys().setInt("Fuel", 0);
     SimpleDisplayTach& t = level();
