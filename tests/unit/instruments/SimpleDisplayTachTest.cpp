@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -70,6 +71,41 @@ TEST_F(SimpleDisplayTachTest, ShowsCalculatingAndZeroAveragesForTheFirstTwentySe
     world.runSeconds(0.2f, kStep);
     EXPECT_FALSE(t.Calculating->activeSelf());
     EXPECT_FLOAT_EQ(t.ActionTime, 27.0f);
+}
+
+TEST_F(SimpleDisplayTachTest, AveragesRefreshAtTwentySecondsAndThenEverySevenOnly) {
+    SimpleDisplayTach& t = level();
+    keys().setFloat("FuelLeft", 40.0f);
+    // Seconds of driving at `kph`, burning 10 l/100km, returning the texts seen on the way.
+    std::vector<std::string> seen;
+    auto drive = [&](float kph, float seconds) {
+        seen.clear();
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
+            keys().setFloat("Consumption", t.CarD * (kph < 100.0f ? 0.1f : 0.2f));
+            frame(kph / kKph);
+            if (seen.empty() || seen.back() != text(t.AverageSpeed))
+                seen.push_back(text(t.AverageSpeed));
+        }
+    };
+    drive(72.0f, 19.9f);
+    EXPECT_EQ(seen, std::vector<std::string>{"Ø 0 km/h"});
+    EXPECT_FALSE(keys().hasKey("CurrentAverageSpeed"));
+    drive(72.0f, 0.2f);
+    EXPECT_EQ(text(t.AverageSpeed), "Ø 72 km/h");
+    EXPECT_EQ(text(t.AverageCons), "Ø 10 l/100km");
+    float firstAverage = keys().getFloat("CurrentAverageSpeed");
+    EXPECT_NEAR(firstAverage, 72.0f, 0.5f);
+
+    // Faster and thirstier: nothing shows it until the refresh at 27 s.
+    drive(144.0f, 6.7f);
+    EXPECT_EQ(seen, std::vector<std::string>{"Ø 72 km/h"});
+    EXPECT_EQ(text(t.AverageCons), "Ø 10 l/100km");
+    EXPECT_EQ(keys().getFloat("CurrentAverageSpeed"), firstAverage);
+    drive(144.0f, 0.2f);
+    EXPECT_NE(text(t.AverageSpeed), "Ø 72 km/h");
+    EXPECT_GT(keys().getFloat("CurrentAverageSpeed"), firstAverage + 10.0f);
+    EXPECT_NE(text(t.AverageCons), "Ø 10 l/100km");
+    EXPECT_FLOAT_EQ(t.ActionTime, 34.0f);
 }
 
 TEST_F(SimpleDisplayTachTest, RevvingAtAStandstillAcceptsNoConsumptionOrRange) {
