@@ -12,7 +12,7 @@ void DisplayCamera::fixedUpdate() {
     if (anim) anim->setEnabled(StopRot);
     if (StopRot) return;
     CamMove += RotateSpeed * time().fixedDeltaTime;
-    transform().setLocalEulerAngles({0.0f, CamMove, 0.0f});
+    transform().setEulerAngles({0.0f, CamMove, 0.0f});
 }
 
 void DisplayCamera::Preview(int k) {

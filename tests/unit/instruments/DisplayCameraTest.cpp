@@ -65,4 +65,21 @@ TEST_F(DisplayCameraTest, TheDetailButtonFlipsTheAnimatorAndKeepsTheTurntableSto
     EXPECT_NEAR(turntable.CamMove, 30.0f + 20.0f * 0.02f, 1e-3f);
 }
 
+TEST(DisplayCameraUnderAStand, TurnsAndStopsInTheSameWorldFrame) {
+    World world;
+    GameObject& stand = world.scene().createObject("Stand");
+    stand.transform().setEulerAngles({0.0f, 40.0f, 0.0f});
+    GameObject& pivot = world.scene().createObject("Pivot", &stand);
+    auto& turntable = pivot.addComponent<DisplayCamera>();
+    turntable.StartPos = 100.0f;
+    world.frame(0.02f);
+    EXPECT_NEAR(pivot.transform().eulerAngles().y, 100.0f, 1e-3f);
+    turntable.Preview(1);
+    EXPECT_NEAR(pivot.transform().eulerAngles().y, 69.0f, 1e-3f);
+    turntable.Preview(0);
+    world.frame(0.02f);
+    EXPECT_NEAR(pivot.transform().eulerAngles().y, 100.0f, 1e-3f)
+        << "back to the turntable yaw it stopped at";
+}
+
 }  // namespace
