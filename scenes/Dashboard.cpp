@@ -28,8 +28,10 @@ namespace {
 // lower left): the trip computer in the sky above the car, under the view switch.
 constexpr Vec2 kTopCentre{0.5f, 0.0f};
 constexpr Vec2 kTripComputerAt{0.0f, 70.0f};
-constexpr Vec2 kTripComputerSize{230.0f, 210.0f};
 constexpr float kTripLineHeight = 20.0f;
+// The trip speed's font grows to the trip computer's MaxSize at the car's top speed.
+constexpr float kTripSpeedRowHeight = 46.0f;
+constexpr Vec2 kTripComputerSize{230.0f, 9 * kTripLineHeight + kTripSpeedRowHeight + 10.0f};
 constexpr Vec2 kLayoutButtonAt{280.0f, -20.0f};
 constexpr float kDialRadius = 100.0f;
 constexpr float kLabelRadius = 78.0f;
@@ -107,12 +109,12 @@ SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
     picture(panel, kFace);
     auto& trip = panel.addComponent<SimpleDisplayTach>();
     float y = 0.0f;
-    auto line = [&](const std::string& name) -> engine::Text& {
+    auto line = [&](const std::string& name, float height = kTripLineHeight) -> engine::Text& {
         Vec2 at{10.0f, y + 5.0f};
-        y += kTripLineHeight;
-        return label(scene, panel, name, kTopLeft, at, {210.0f, kTripLineHeight}, 15.0f);
+        y += height;
+        return label(scene, panel, name, kTopLeft, at, {210.0f, height}, 15.0f);
     };
-    trip.Speed = &line("Speed");
+    trip.Speed = &line("Speed", kTripSpeedRowHeight);
     trip.Distance = &line("Distance");
     trip.MilageMetrics = &line("MilageMetrics");
     trip.DistanceNow = &line("DistanceNow");

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "instruments/SimpleDisplayTach.h"
 #include "scenes/Dashboard.h"
@@ -242,6 +243,20 @@ TEST_F(SimpleDisplayTachTest, SpeedFontGrowsFromStandstillToTopSpeed) {
     EXPECT_EQ(text(t.Speed), "150");
     frame(300.0f / kKph);
     EXPECT_FLOAT_EQ(t.Speed->fontSize, 40.0f);
+}
+
+TEST_F(SimpleDisplayTachTest, TheSpeedAtTopSpeedStaysClearOfTheOdometerLine) {
+    SimpleDisplayTach& t = level();
+    frame(300.0f / kKph);
+    ASSERT_EQ(t.Speed->fontSize, 40.0f);
+    auto rowOf = [](engine::Text* label) {
+        return label->gameObject().getComponent<engine::RectTransform>();
+    };
+    // The speed is centred in its row; its letters reach half the font size either way.
+    const engine::RectTransform* speed = rowOf(t.Speed);
+    float centre = speed->anchoredPosition.y + speed->sizeDelta.y / 2.0f;
+    EXPECT_GE(centre - t.Speed->fontSize / 2.0f, 0.0f) << "inside the panel";
+    EXPECT_LE(centre + t.Speed->fontSize / 2.0f, rowOf(t.Distance)->anchoredPosition.y);
 }
 
 TEST_F(SimpleDisplayTachTest, ACarWithoutAKnownTopSpeedKeepsTheStandstillFont) {
