@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/core/audio/AudioSource.h"
+#include "engine/core/audio/SoundLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kAITag = "AIcar";
 
-engine::AudioSource& addSound(engine::GameObject& car, const char* name) {
-    return car.scene().createObject(name, &car).addComponent<engine::AudioSource>();
+engine::AudioSource& addSound(engine::GameObject& car, const char* name, engine::Sound sound) {
+    engine::GameObject& holder = car.scene().createObject(name, &car);
+    return engine::SoundLibrary::of(car.world()).addSource(holder, sound);
 }
 
 void setUpBody(engine::GameObject& car, int index, const BodySetup& body) {
@@ -59,8 +61,8 @@ WheelParts setUpWheel(engine::GameObject& car, const CarSetup& setup, int i) {
     wheel.sidewaysFriction = w.sidewaysFriction;
 
     auto& effects = wheelObject.addComponent<WheelEffects>();
-    effects.skidSound = &wheelObject.addComponent<engine::AudioSource>();
-    effects.skidSound->loop = true;
+    effects.skidSound =
+        &engine::SoundLibrary::of(wheelObject.world()).addSource(wheelObject, engine::Sound::Skid);
 
     // The drive model moves the visible wheel onto the wheel's pose every step.
     engine::GameObject& mesh = scene.createObject("WheelMesh" + n, &car);
@@ -122,9 +124,9 @@ engine::GameObject& buildCar(engine::Scene& scene, const CarSpawn& requested) {
     fire.transform().setLocalPosition(
         {0.0f, setup.body.centre.y - setup.body.size.y / 2.0f, -setup.body.size.z / 2.0f});
     fire.setActive(false);
-    engine::AudioSource& pops = addSound(car, "Pops");
-    engine::AudioSource& neutralRev = addSound(car, "NeutralRev");
-    engine::AudioSource& engineNote = addSound(car, "EngineSound");
+    engine::AudioSource& pops = addSound(car, "Pops", engine::Sound::ExhaustPop);
+    engine::AudioSource& neutralRev = addSound(car, "NeutralRev", engine::Sound::FreeRev);
+    engine::AudioSource& engineNote = addSound(car, "EngineSound", engine::Sound::Engine);
 
     auto& controller = car.addComponent<CarController>();
     setUpDriveModel(controller, spawn, setup);

@@ -1,7 +1,7 @@
 #include "vehicle/CarEngineSound.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/audio/AudioSource.h"
+#include "engine/core/audio/EngineTone.h"
 #include "vehicle/CarController.h"
 
 void CarEngineSound::start() {
@@ -12,6 +12,7 @@ void CarEngineSound::start() {
 
 void CarEngineSound::update() {
     if (!car || !engineSound) return;
-    engineSound->pitch = engine::lerpf(idlePitch, redlinePitch, car->Revs());
-    engineSound->volume = engine::lerpf(offThrottleVolume, fullThrottleVolume, car->AccelInput());
+    const engine::EngineTone tone = engine::EngineTone::at(car->Revs(), car->AccelInput());
+    engineSound->pitch = tone.pitch;
+    engineSound->volume = tone.volume;
 }

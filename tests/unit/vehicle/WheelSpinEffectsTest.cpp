@@ -64,9 +64,32 @@ TEST_F(WheelSpinEffects, EngineNoteRisesWithTheRevsAndGrowsLouderWithTheGas) {
     run(1.5f);
     EXPECT_GT(note.pitch, idlePitch + 0.3f);
     EXPECT_GT(note.volume, idleVolume);
+    const float underGas = note.volume;
     driver->release();
     step();
-    EXPECT_FLOAT_EQ(note.volume, idleVolume) << "gas released";
+    EXPECT_LT(note.volume, underGas) << "gas released: quieter at about the same revs";
+}
+
+}  // namespace
+
+namespace {
+
+// In the windowed game a source without a clip is silent: every car sound needs its clip.
+TEST_F(WheelSpinEffects, EveryCarSoundHasItsClip) {
+    drive(0);
+    ASSERT_NE(car->pops, nullptr);
+    ASSERT_NE(car->NeutralRev, nullptr);
+    EXPECT_NE(car->pops->clip, nullptr);
+    EXPECT_NE(car->NeutralRev->clip, nullptr);
+    auto* sound = world.scene().find("EngineSound")->getComponent<CarEngineSound>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->engineSound->clip, nullptr);
+    EXPECT_TRUE(sound->engineSound->loop);
+    for (WheelEffects* effects : car->m_WheelEffects) {
+        ASSERT_NE(effects, nullptr);
+        EXPECT_NE(effects->skidSound->clip, nullptr);
+        EXPECT_TRUE(effects->skidSound->loop);
+    }
 }
 
 }  // namespace
