@@ -10,7 +10,8 @@ Gradient::Gradient(std::vector<Key> keys, Mode m) : mode(m) {
 }
 
 void Gradient::setKeys(std::vector<Key> keys) {
-    for (Key& k : keys) k.time = clamp01(k.time);
+    // A place that is not a number would leave the keys unordered; it counts as the start.
+    for (Key& k : keys) k.time = std::isnan(k.time) ? 0.0f : clamp01(k.time);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Key& a, const Key& b) { return a.time < b.time; });
     keys_ = std::move(keys);

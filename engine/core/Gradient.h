@@ -20,7 +20,8 @@ class Gradient {
     Gradient() = default;
     explicit Gradient(std::vector<Key> keys, Mode mode = Mode::Blend);
 
-    // Keys are kept in order of time; places outside 0..1 are clamped into it.
+    // Keys are kept in order of time; places outside 0..1 are clamped into it, and a place
+    // that is not a number reads as 0.
     void setKeys(std::vector<Key> keys);
     const std::vector<Key>& keys() const { return keys_; }
     Mode mode = Mode::Blend;

@@ -41,6 +41,13 @@ TEST(Gradient, FixedModeHoldsEachKeyUntilTheNext) {
     expectColor(steps.evaluate(0.5f), {0, 1, 0, 1});
 }
 
+TEST(Gradient, AKeyPlacedAtNotANumberCountsAsTheStart) {
+    Gradient g({{{1, 0, 0, 1}, std::nanf("")}, {{0, 0, 1, 1}, 1.0f}});
+    EXPECT_EQ(g.keys().front().time, 0.0f);
+    expectColor(g.evaluate(0.0f), {1, 0, 0, 1});
+    expectColor(g.evaluate(0.5f), {0.5f, 0, 0.5f, 1});
+}
+
 TEST(Gradient, WithoutKeysItIsWhite) {
     expectColor(Gradient().evaluate(0.3f), Color::white());
 }
