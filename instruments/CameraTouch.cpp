@@ -14,6 +14,8 @@ void CameraTouch::start() {
 }
 
 void CameraTouch::fixedUpdate() {
+    // One yaw per orbit camera, also for a camera the scene adds later.
+    if (rotY.size() != Cam.size()) rotY.resize(Cam.size(), 0.0f);
     touchMotion();
     CamResCheck();
 }

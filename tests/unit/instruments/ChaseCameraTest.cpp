@@ -221,6 +221,17 @@ TEST_F(CameraTouchTest, ADragWithoutTheTouchAreaHeldTurnsTheYawButNoCamera) {
     EXPECT_NEAR(orbitCamera.transform().eulerAngles().y, 0.0f, 1e-3f);
 }
 
+TEST_F(CameraTouchTest, AnOrbitCameraAddedAfterTheStartGetsItsOwnYaw) {
+    GameObject& late = world.scene().createObject("LateOrbit");
+    orbit.Cam.push_back(&late);
+    world.keys().setInt("Touch", 1);
+    world.keys().setInt("CamTouched", 1);
+    dragLeft(100.0f, 1.0f);
+    ASSERT_EQ(orbit.rotY.size(), 2u);
+    EXPECT_NEAR(orbit.rotY[1], 50.0f, 0.1f);
+    EXPECT_NEAR(late.transform().eulerAngles().y, 50.0f, 0.1f);
+}
+
 TEST_F(CameraTouchTest, UntouchedTheYawFollowsTheCarsHeading) {
     world.keys().setInt("CamTouched", 0);
     car.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
