@@ -10,6 +10,9 @@
 void CameraTouch::start() {
     car = gameObject().parent();
     keys().deleteKey(keys::CamRes);
+    // A finger on the touch area when the last level ended never lifted there; without this
+    // the chase camera of the new level would hold until the area is touched again.
+    keys().setInt(keys::Touch, 0);
     rotY.assign(Cam.size(), 0.0f);
 }
 

@@ -168,6 +168,7 @@ class CameraTouchTest : public ::testing::Test {
     CameraTouchTest() : input(Input::install(world)) {
         world.log().setEcho(false);
         world.keys().setInt("CamRes", 1);
+        world.keys().setInt("Touch", 1);  // a finger was on the area when the last level ended
         orbit.Cam = {&orbitCamera};
         orbitCamera.transform().setEulerAngles({10.0f, 0.0f, 0.0f});
         world.frame(kStep);
@@ -199,6 +200,7 @@ TEST_F(CameraTouchTest, StartsWithOneYawPerCameraAndClearsAStaleViewRequest) {
     EXPECT_EQ(orbit.car, &car);
     EXPECT_EQ(orbit.rotY.size(), 1u);
     EXPECT_FALSE(world.keys().hasKey("CamRes"));
+    EXPECT_EQ(world.keys().getInt("Touch"), 0) << "no finger is on a level that just started";
 }
 
 TEST_F(CameraTouchTest, DraggingAHundredPixelsLeftTurnsFiftyDegreesASecond) {
