@@ -16,7 +16,8 @@ void SequenceRunner::beginWait(Sequence& s, long frame) { s.promise().waitFrame 
 SequenceId SequenceRunner::start(Component& owner, Sequence sequence, long frame) {
     if (!sequence.valid()) return 0;
     sequence.resume();  // runs on its own until its first wait
-    if (sequence.done()) return 0;
+    // A first step that switched its own object off ended the sequence with the object.
+    if (sequence.done() || !owner.gameObject().activeInHierarchy()) return 0;
     beginWait(sequence, frame);
     SequenceId id = nextId_++;
     entries_.push_back({id, &owner, std::move(sequence)});

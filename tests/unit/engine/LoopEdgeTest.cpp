@@ -109,6 +109,16 @@ class Sequencer : public Component {
     }
 };
 
+TEST_F(LoopEdgeTest, ASequenceThatSwitchesItsObjectOffBeforeItsFirstWaitEnds) {
+    Sequencer& s = world.scene().createObject("s").addComponent<Sequencer>();
+    world.frame(0.02f);
+    EXPECT_EQ(s.startSequence(s.switchesItselfOff()), 0u);
+    EXPECT_EQ(world.sequences().count(), 0u);
+    s.gameObject().setActive(true);
+    world.runFrames(3);
+    EXPECT_EQ(s.marks, (std::vector<std::string>{"off"}));
+}
+
 TEST_F(LoopEdgeTest, ASequenceStoppingItselfWhileItRunsMayStartAnother) {
     Sequencer& s = world.scene().createObject("s").addComponent<Sequencer>();
     world.frame(0.02f);  // frame 1
