@@ -24,44 +24,60 @@ const SceneLoader::Entry* SceneLoader::lookup(std::string_view name) const {
 bool SceneLoader::hasScene(std::string_view name) const { return lookup(name) != nullptr; }
 bool SceneLoader::hasScene(int buildIndex) const { return lookup(buildIndex) != nullptr; }
 
-bool SceneLoader::load(int buildIndex) {
+const SceneLoader::Entry* SceneLoader::find(int buildIndex) const {
     const Entry* e = lookup(buildIndex);
-    if (!e) {
-        world_.log().error("No scene with build index " + std::to_string(buildIndex));
-        return false;
-    }
-    pending_ = e;
-    return true;
+    if (!e) world_.log().error("No scene with build index " + std::to_string(buildIndex));
+    return e;
+}
+
+const SceneLoader::Entry* SceneLoader::find(std::string_view name) const {
+    const Entry* e = lookup(name);
+    if (!e) world_.log().error("No scene named " + std::string(name));
+    return e;
+}
+
+// The latest request wins: a load at once also replaces a background load still under way.
+void SceneLoader::requestAtOnce(const Entry& entry) {
+    pending_ = &entry;
+    pendingAsync_.reset();
+}
+
+std::shared_ptr<AsyncLoad> SceneLoader::requestInBackground(const Entry* entry) {
+    auto progress = std::make_shared<AsyncLoad>();
+    if (!entry) return progress;
+    pending_ = entry;
+    pendingAsync_ = progress;
+    asyncFramesLeft_ = kBackgroundFrames;
+    return progress;
+}
+
+bool SceneLoader::load(int buildIndex) {
+    const Entry* e = find(buildIndex);
+    if (e) requestAtOnce(*e);
+    return e != nullptr;
 }
 
 bool SceneLoader::load(std::string_view name) {
-    const Entry* e = lookup(name);
-    if (!e) {
-        world_.log().error("No scene named " + std::string(name));
-        return false;
-    }
-    pending_ = e;
-    return true;
+    const Entry* e = find(name);
+    if (e) requestAtOnce(*e);
+    return e != nullptr;
 }
 
 std::shared_ptr<AsyncLoad> SceneLoader::loadAsync(int buildIndex) {
-    auto progress = std::make_shared<AsyncLoad>();
-    if (!load(buildIndex)) return progress;
-    pendingAsync_ = progress;
-    asyncFramesLeft_ = kBackgroundFrames;
-    return progress;
+    return requestInBackground(find(buildIndex));
 }
 
 std::shared_ptr<AsyncLoad> SceneLoader::loadAsync(std::string_view name) {
-    auto progress = std::make_shared<AsyncLoad>();
-    if (!load(name)) return progress;
-    pendingAsync_ = progress;
-    asyncFramesLeft_ = kBackgroundFrames;
-    return progress;
+    return requestInBackground(find(name));
 }
 
 void SceneLoader::reload() {
-    if (const Entry* e = lookup(world_.scene().name())) pending_ = e;
+    if (const Entry* e = lookup(world_.scene().name())) {
+        requestAtOnce(*e);
+    } else {
+        world_.log().error("Cannot reload the scene " + world_.scene().name() +
+                           ": it was never registered");
+    }
 }
 
 int SceneLoader::activeIndex() const { return world_.scene().buildIndex(); }

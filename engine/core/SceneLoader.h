@@ -52,6 +52,11 @@ private:
     };
     const Entry* lookup(int buildIndex) const;
     const Entry* lookup(std::string_view name) const;
+    // As lookup, and logs a scene that is not registered.
+    const Entry* find(int buildIndex) const;
+    const Entry* find(std::string_view name) const;
+    void requestAtOnce(const Entry& entry);
+    std::shared_ptr<AsyncLoad> requestInBackground(const Entry* entry);
     void build(const Entry& entry);
 
     World& world_;

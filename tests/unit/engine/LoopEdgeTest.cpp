@@ -147,6 +147,16 @@ TEST_F(SceneLoadEdgeTest, TheLastOfTwoLoadsInOneFrameWins) {
     EXPECT_EQ(world.scene().find("Menu"), nullptr);
 }
 
+TEST_F(SceneLoadEdgeTest, ALoadAtOnceAfterABackgroundLoadSwitchesAtTheEndOfTheFrame) {
+    auto background = world.scenes().loadAsync(1);
+    world.scenes().load(3);
+    world.frame(0.02f);
+    EXPECT_EQ(world.scenes().activeName(), "city");
+    world.runFrames(SceneLoader::kBackgroundFrames + 1);
+    EXPECT_EQ(world.scenes().activeName(), "city") << "the superseded load must not switch later";
+    EXPECT_FALSE(background->isDone);
+}
+
 TEST_F(SceneLoadEdgeTest, ASceneReachedOnlyByNameReloadsFresh) {
     world.scenes().load("garage");
     world.frame(0.02f);
@@ -157,6 +167,14 @@ TEST_F(SceneLoadEdgeTest, ASceneReachedOnlyByNameReloadsFresh) {
     EXPECT_EQ(world.scenes().activeIndex(), SceneLoader::kNoIndex);
     EXPECT_NE(world.scene().find("Garage"), nullptr);
     EXPECT_EQ(world.scene().find("Extra"), nullptr);
+}
+
+TEST_F(SceneLoadEdgeTest, ReloadingASceneThatWasNeverRegisteredSaysSo) {
+    world.scene().createObject("Kept");
+    world.scenes().reload();
+    world.frame(0.02f);
+    EXPECT_NE(world.scene().find("Kept"), nullptr);
+    EXPECT_TRUE(world.log().contains("Cannot reload the scene empty: it was never registered"));
 }
 
 }  // namespace
