@@ -36,8 +36,20 @@ void GameObject::refreshSubtree() {
     for (GameObject* child : children_) child->refreshSubtree();
 }
 
+bool GameObject::isAncestorOf(const GameObject& other) const {
+    for (const GameObject* o = &other; o; o = o->parent_)
+        if (o == this) return true;
+    return false;
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_) return;
+    // A loop of parents would make every walk up or down the tree endless.
+    if (parent && isAncestorOf(*parent)) {
+        world().log().error("Object " + name_ + " cannot be put under " + parent->name_ +
+                            ": it would become its own ancestor");
+        return;
+    }
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

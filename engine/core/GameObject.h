@@ -69,6 +69,8 @@ private:
     void attach(std::unique_ptr<Component> component);
     // Runs onEnable/onDisable on this subtree after an activation change.
     void refreshSubtree();
+    // True for this object itself and for every object above other.
+    bool isAncestorOf(const GameObject& other) const;
 
     Scene& scene_;
     std::string name_;

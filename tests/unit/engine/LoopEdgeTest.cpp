@@ -83,6 +83,24 @@ TEST_F(LoopEdgeTest, AnObjectDestroyedInTheFrameItWasCreatedIsGoneAtItsEnd) {
     world.runFrames(3);  // nothing calls the destroyed component any more
 }
 
+TEST_F(LoopEdgeTest, AnObjectCannotBecomeTheParentOfItsOwnAncestor) {
+    GameObject& a = world.scene().createObject("a");
+    GameObject& b = world.scene().createObject("b", &a);
+    GameObject& c = world.scene().createObject("c", &b);
+    a.setParent(&c);  // c is under a: this would close a loop
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(c.parent(), &b);
+    EXPECT_TRUE(
+        world.log().contains("Object a cannot be put under c: it would become its own ancestor"));
+    a.setParent(&a);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(
+        world.log().contains("Object a cannot be put under a: it would become its own ancestor"));
+    a.setActive(false);
+    EXPECT_FALSE(c.activeInHierarchy());
+    world.frame(0.02f);
+}
+
 class Sequencer : public Component {
   public:
     std::vector<std::string> marks;
