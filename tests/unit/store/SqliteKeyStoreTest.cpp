@@ -214,6 +214,20 @@ void runSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// The single number a query gives, read the way an outside tool would.
+int rowCount(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* query = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        count = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return count;
+}
+
 // A real save of this game, with enough keys to span many pages.
 void makeSave(const std::filesystem::path& folder) {
     auto keys = openKeyStore(folder);
@@ -354,11 +368,29 @@ TEST_F(SqliteKeyStoreTest, UnreadableRowIsLeftOutAndTheRestIsLoaded) {
         keys->setInt("Level", 2);
     }
     runSql(file(), "UPDATE keys SET value = 'lots' WHERE key = 'Coins'");
-    auto keys = open();
-    EXPECT_FALSE(keys->hasKey("Coins"));
-    EXPECT_EQ(keys->getInt("Level"), 2);
-    EXPECT_EQ(errors(), 1);
+    // Rows an older or foreign tool might leave: an unknown type, a float slot holding a
+    // negative number, a text slot holding bytes.
+    runSql(file(), "INSERT INTO keys VALUES ('Odd', 7, 1), ('Sink', 1, -5), ('Blob', 2, x'00ff')");
+    {
+        auto keys = open();
+        EXPECT_FALSE(keys->hasKey("Coins"));
+        EXPECT_FALSE(keys->hasKey("Odd"));
+        EXPECT_EQ(keys->getFloat("Sink"), 0.0f);
+        EXPECT_EQ(keys->getString("Blob"), "");
+        EXPECT_EQ(keys->getInt("Level"), 2);
+        EXPECT_EQ(errors(), 4);
+        EXPECT_TRUE(log.contains("Saved key \"Odd\" in " + file().string() +
+                                 " holds no value this game can read; it reads as missing"));
+        keys->setInt("Level", 3);
+    }
+    // Nothing is lost: the rows the game could not read are still in the save, as they were.
+    EXPECT_EQ(rowCount(file(),
+                       "SELECT count(*) FROM keys WHERE key = 'Coins' AND value = 'lots'"
+                       " OR key = 'Odd' AND type = 7 OR key = 'Sink' AND value = -5"
+                       " OR key = 'Blob' AND value = x'00ff'"),
+              4);
     EXPECT_TRUE(filesStartingWith(folder.path(), "keys.db.corrupt-").empty());
+    EXPECT_EQ(open()->getInt("Level"), 3);
 }
 
 }  // namespace
