@@ -89,10 +89,10 @@ void setUpDriveModel(CarController& c, const CarSpawn& spawn, const CarSetup& se
     c.m_BrakeTorque = d.brakeTorque;
     // The player's car loads power, downforce and top speed from the catalogue keys when it
     // starts; an opponent drives on its catalogue entry as its scene values.
-    const CarSpec& spec = kCatalogue[spawn.car];
-    c.m_FullTorqueOverAllWheels = spec.torque;
-    c.m_Downforce = spec.downForce;
-    c.m_Topspeed = spec.topSpeed;
+    const CarSpec& figures = kCatalogue[spawn.car];
+    c.m_FullTorqueOverAllWheels = figures.torque;
+    c.m_Downforce = figures.downForce;
+    c.m_Topspeed = figures.topSpeed;
 }
 
 }  // namespace
