@@ -5,12 +5,24 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-KeyStore& Component::keys() const { return world().keys(); }
-Log& Component::log() const { return world().log(); }
-const Time& Component::time() const { return world().time(); }
-Random& Component::random() const { return world().random(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+KeyStore& Component::keys() const {
+    return world().keys();
+}
+Log& Component::log() const {
+    return world().log();
+}
+const Time& Component::time() const {
+    return world().time();
+}
+Random& Component::random() const {
+    return world().random();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -18,7 +30,9 @@ void Component::setEnabled(bool enabled) {
     refreshActive();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::refreshActive() {
     if (!owner_->scene().started()) return;  // a scene being built enables everything at its start
@@ -39,7 +53,11 @@ SequenceId Component::startSequence(Sequence sequence) {
     return w.sequences().start(*this, std::move(sequence), w.time().frameCount);
 }
 
-void Component::stopSequence(SequenceId id) { world().sequences().stop(id); }
-void Component::stopAllSequences() { world().sequences().stopAllOf(*this); }
+void Component::stopSequence(SequenceId id) {
+    world().sequences().stop(id);
+}
+void Component::stopAllSequences() {
+    world().sequences().stopAllOf(*this);
+}
 
 }  // namespace engine

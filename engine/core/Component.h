@@ -17,15 +17,15 @@ struct Time;
 struct Collision {
     GameObject* other = nullptr;
     Vec3 point;
-    Vec3 normal;             // pointing away from the other object
-    Vec3 relativeVelocity;   // this object's velocity relative to the other
+    Vec3 normal;            // pointing away from the other object
+    Vec3 relativeVelocity;  // this object's velocity relative to the other
 };
 
 // Base of every behaviour attached to a scene object. The world calls the hooks:
 // onEnable when the component becomes active, start once before its first step or frame,
 // fixedUpdate every physics step, update and lateUpdate every frame.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -60,7 +60,7 @@ public:
     void stopSequence(SequenceId id);
     void stopAllSequences();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class World;

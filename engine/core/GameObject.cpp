@@ -15,7 +15,9 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-World& GameObject::world() const { return scene_.world(); }
+World& GameObject::world() const {
+    return scene_.world();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

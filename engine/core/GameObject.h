@@ -17,7 +17,7 @@ class World;
 // A node of the scene graph: a name, a tag, an active flag, a transform and components.
 // Objects are owned by their scene; parents and children are plain links.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -64,7 +64,7 @@ public:
     void sendTriggerExit(GameObject& other);
     void sendCollisionEnter(const Collision& collision);
 
-private:
+  private:
     friend class Scene;
     void attach(std::unique_ptr<Component> component);
     // Runs onEnable/onDisable on this subtree after an activation change.

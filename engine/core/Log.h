@@ -15,7 +15,7 @@ struct LogLine {
 
 // The diagnostic log. Lines go to stderr (unless muted) and are kept so tests can read them.
 class Log {
-public:
+  public:
     void info(std::string_view text);
     void error(std::string_view text);
 
@@ -25,7 +25,7 @@ public:
     void clear() { lines_.clear(); }
     void setEcho(bool echo) { echo_ = echo; }
 
-private:
+  private:
     void write(LogLevel level, std::string_view text);
 
     static constexpr size_t kMaxKeptLines = 10000;

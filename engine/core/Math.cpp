@@ -21,7 +21,9 @@ Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
-float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
+float distance(Vec3 a, Vec3 b) {
+    return (a - b).magnitude();
+}
 
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.normalized();
@@ -130,8 +132,12 @@ float angleBetween(Quat a, Quat b) {
     return 2.0f * std::atan2(v, std::fabs(d.w)) * kRadToDeg;
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float lerpf(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float lerpf(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 float inverseLerp(float a, float b, float v) {
     if (a == b) return 0.0f;
     return clamp01((v - a) / (b - a));
@@ -140,7 +146,9 @@ float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
-float repeat(float t, float length) { return t - std::floor(t / length) * length; }
+float repeat(float t, float length) {
+    return t - std::floor(t / length) * length;
+}
 
 Color lerp(Color a, Color b, float t) {
     t = clamp01(t);

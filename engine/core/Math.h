@@ -34,8 +34,12 @@ struct Vec3 {
     Vec3 normalized() const;
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+constexpr float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -75,7 +79,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
 float clamp01(float v);
-float lerpf(float a, float b, float t);   // t clamped to [0, 1]
+float lerpf(float a, float b, float t);        // t clamped to [0, 1]
 float inverseLerp(float a, float b, float v);  // clamped to [0, 1]
 float moveTowards(float current, float target, float maxDelta);
 float repeat(float t, float length);

@@ -13,7 +13,7 @@ class World;
 
 // The objects of one loaded scene, in creation order. Destroying the scene destroys them all.
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -43,7 +43,7 @@ public:
     bool started() const { return started_; }
     void requestStartScan() { startScanNeeded_ = true; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void registerComponent(Component& c) {

@@ -21,8 +21,12 @@ const SceneLoader::Entry* SceneLoader::lookup(std::string_view name) const {
     return it == byName_.end() ? nullptr : &it->second;
 }
 
-bool SceneLoader::hasScene(std::string_view name) const { return lookup(name) != nullptr; }
-bool SceneLoader::hasScene(int buildIndex) const { return lookup(buildIndex) != nullptr; }
+bool SceneLoader::hasScene(std::string_view name) const {
+    return lookup(name) != nullptr;
+}
+bool SceneLoader::hasScene(int buildIndex) const {
+    return lookup(buildIndex) != nullptr;
+}
 
 const SceneLoader::Entry* SceneLoader::find(int buildIndex) const {
     const Entry* e = lookup(buildIndex);
@@ -80,8 +84,12 @@ void SceneLoader::reload() {
     }
 }
 
-int SceneLoader::activeIndex() const { return world_.scene().buildIndex(); }
-std::string SceneLoader::activeName() const { return world_.scene().name(); }
+int SceneLoader::activeIndex() const {
+    return world_.scene().buildIndex();
+}
+std::string SceneLoader::activeName() const {
+    return world_.scene().name();
+}
 
 void SceneLoader::endOfFrame() {
     if (!pending_) return;

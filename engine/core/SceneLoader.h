@@ -20,7 +20,7 @@ struct AsyncLoad {
 // Scenes registered by build index and name, built by code. A load "at once" replaces the
 // scene at the end of the current frame; a background load completes a few frames later.
 class SceneLoader {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     static constexpr int kBackgroundFrames = 3;
     static constexpr int kNoIndex = -1;
@@ -44,7 +44,7 @@ public:
     // Called by the world once a frame, after drawing.
     void endOfFrame();
 
-private:
+  private:
     struct Entry {
         int index;
         std::string name;

@@ -29,7 +29,7 @@ struct WaitUntil {
 //       fire.setActive(false);
 //   }
 class Sequence {
-public:
+  public:
     enum class WaitKind { None, GameTime, RealTime, Frame, Until };
 
     struct promise_type {
@@ -58,7 +58,7 @@ public:
             return wait(WaitKind::Until, 0.0);
         }
 
-    private:
+      private:
         std::suspend_always wait(WaitKind k, double seconds) {
             kind = k;
             remaining = seconds;
@@ -86,7 +86,7 @@ public:
     promise_type& promise() const { return handle_.promise(); }
     void resume() { handle_.resume(); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -11,7 +11,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void SequenceRunner::beginWait(Sequence& s, long frame) { s.promise().waitFrame = frame; }
+void SequenceRunner::beginWait(Sequence& s, long frame) {
+    s.promise().waitFrame = frame;
+}
 
 SequenceId SequenceRunner::start(Component& owner, Sequence sequence, long frame) {
     if (!sequence.valid()) return 0;

@@ -11,7 +11,7 @@ class GameObject;
 
 // Runs the timed sequences of a world's components.
 class SequenceRunner {
-public:
+  public:
     SequenceId start(Component& owner, Sequence sequence, long frame);
     // Resumes every sequence whose wait is over. Waits begun in this frame count from the next.
     void resume(long frame, float scaledDelta, float realDelta);
@@ -22,7 +22,7 @@ public:
     bool running(SequenceId id) const;
     size_t count() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         SequenceId id;
         Component* owner;

@@ -8,7 +8,7 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -45,7 +45,7 @@ public:
 
     GameObject& gameObject() const { return owner_; }
 
-private:
+  private:
     const Transform* parentTransform() const;
 
     GameObject& owner_;

@@ -27,7 +27,9 @@ World::~World() {
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
 }
 
-void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
+void World::removeSystem(WorldSystem& system) {
+    std::erase(systems_, &system);
+}
 
 void World::frame(float realDelta) {
     if (paused_) return;
@@ -47,7 +49,8 @@ void World::frame(float realDelta) {
         fixedStep();
         ++steps;
     }
-    if (steps == kMaxStepsPerFrame) accumulator_ = std::min<double>(accumulator_, time_.fixedDeltaTime);
+    if (steps == kMaxStepsPerFrame)
+        accumulator_ = std::min<double>(accumulator_, time_.fixedDeltaTime);
 
     time_.deltaTime = scaled;
     time_.time += scaled;

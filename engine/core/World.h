@@ -20,7 +20,7 @@ namespace engine {
 
 // An engine part that takes its turn in the game loop (input, physics, drawing, sound).
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void beginFrame(World&) {}
     // After every component's physics-step work: advance the simulation, deliver events.
@@ -33,7 +33,7 @@ public:
 
 // The game loop and the engine's services. One world runs at a time.
 class World {
-public:
+  public:
     static constexpr int kMaxStepsPerFrame = 8;
 
     explicit World(std::unique_ptr<KeyStore> keys = std::make_unique<KeyStore>());
@@ -75,7 +75,7 @@ public:
     // Used by the scene loader.
     void replaceScene(std::unique_ptr<Scene> next);
 
-private:
+  private:
     void startPending();
     void fixedStep();
     void updatePass();

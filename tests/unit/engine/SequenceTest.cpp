@@ -10,7 +10,7 @@ namespace {
 
 // A component whose sequences log the frame each step ran in.
 class Sequencer : public Component {
-public:
+  public:
     std::vector<long> marks;
     long frame() const { return time().frameCount; }
 
@@ -42,7 +42,7 @@ public:
 };
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     SequenceTest() {
         world.log().setEcho(false);
         s = &world.scene().createObject("s").addComponent<Sequencer>();

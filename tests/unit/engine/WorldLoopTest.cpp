@@ -11,8 +11,9 @@ namespace {
 
 // Records every hook call into a shared journal.
 class Recorder : public Component {
-public:
-    Recorder(std::vector<std::string>& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
+  public:
+    Recorder(std::vector<std::string>& journal, std::string id)
+        : journal_(journal), id_(std::move(id)) {}
     void onEnable() override { journal_.push_back(id_ + ":enable"); }
     void onDisable() override { journal_.push_back(id_ + ":disable"); }
     void start() override { journal_.push_back(id_ + ":start"); }
@@ -29,13 +30,13 @@ public:
     float stepDelta = -1;
     float frameDelta = -1;
 
-private:
+  private:
     std::vector<std::string>& journal_;
     std::string id_;
 };
 
 class WorldLoopTest : public ::testing::Test {
-protected:
+  protected:
     WorldLoopTest() { world.log().setEcho(false); }
     World world;
     std::vector<std::string> journal;
@@ -164,7 +165,8 @@ TEST(EulerAngles, RoundTripThroughQuaternions) {
     struct Case {
         Vec3 euler;
     };
-    for (Case c : {Case{{10, 20, 30}}, Case{{0, 359, 0}}, Case{{350, 90, 5}}, Case{{45, 180, 270}}}) {
+    for (Case c :
+         {Case{{10, 20, 30}}, Case{{0, 359, 0}}, Case{{350, 90, 5}}, Case{{45, 180, 270}}}) {
         Vec3 back = Quat::euler(c.euler).eulerAngles();
         EXPECT_LT(angleBetween(Quat::euler(back), Quat::euler(c.euler)), 0.01f)
             << c.euler.x << "," << c.euler.y << "," << c.euler.z;
