@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameWorld.h"
+#include "scenes/GameWorld.h"
 #include "engine/core/ExitSignals.h"
 #include "engine/core/app/HeadlessLoop.h"
 #include "engine/core/app/LaunchOptions.h"

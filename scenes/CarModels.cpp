@@ -48,7 +48,7 @@ MeshRenderer& addPart(GameObject& parent, const std::string& name, MeshPtr mesh,
 // Spokes and a hub in front of the brake disc, grey with dark spokes so the turning shows.
 Mesh rimMesh(float radius) {
     float rim = radius * kRimFraction;
-    Mesh ring = shapes::ring(rim, radius * 0.08f, kWheelSegments, 6);
+    Mesh ring = shapes::ring(rim, radius * 0.08f, kWheelSegments, 4);
     ring.paint({0.75f, 0.75f, 0.78f, 1});
     Mesh hub = shapes::wheel(radius * 0.16f, kTyreWidth + 0.02f, 10);
     hub.paint({0.6f, 0.6f, 0.62f, 1});
@@ -168,7 +168,7 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
         model.paint.push_back(
             &addPart(car, side < 0 ? "MirrorLeft" : "MirrorRight", housing, m.paint, at));
     }
-    Mesh wheel = shapes::ring(0.18f, 0.03f, 18, 6);
+    Mesh wheel = shapes::ring(0.18f, 0.03f, 16, 4);
     Mesh hub = shapes::cylinder(0.05f, 0.04f, 10);
     Mesh steering =
         engine::merge({{&wheel, {}}, {&hub, {{}, engine::Quat::angleAxis(90, Vec3::right())}}});

@@ -21,7 +21,7 @@ namespace {
 
 // The checkered lot around the start, on a plain field that reaches the walls.
 constexpr float kLotSize = 240.0f;
-constexpr int kLotCells = 60;
+constexpr int kLotCells = 30;  // 8 m squares
 constexpr float kFieldSize = 5000.0f;
 constexpr float kFieldDrop = 0.02f;  // the field lies just under the lot
 constexpr Color kLotLight{0.62f, 0.63f, 0.60f, 1}, kLotDark{0.46f, 0.47f, 0.45f, 1};

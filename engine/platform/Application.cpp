@@ -71,17 +71,23 @@ Application::~Application() {
 int Application::run() {
     long frames = 0;
     clock_ = engine::FrameClock(engine::FrameClock::Clock::now());
-    while (handleEvents()) {
-        if (world_.paused()) {
-            SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-            continue;
-        }
-        input_->beginFrame();
-        world_.frame(clock_.tick(engine::FrameClock::Clock::now()));
+    while (step()) {
+        if (world_.paused()) continue;
         if (options_.frames > 0 && ++frames >= options_.frames) break;
         keepToFrameRate();
     }
     return finish();
+}
+
+bool Application::step() {
+    if (!handleEvents()) return false;
+    if (world_.paused()) {
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        return true;
+    }
+    input_->beginFrame();
+    world_.frame(clock_.tick(engine::FrameClock::Clock::now()));
+    return true;
 }
 
 int Application::finish() {

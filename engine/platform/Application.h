@@ -34,6 +34,9 @@ class Application {
 
     // Runs the loop; returns the process's exit status (1 if the screenshot failed).
     int run();
+    // One turn of the loop without waiting for the frame rate: the window's events, then a
+    // frame (none while paused). False when the game should end.
+    bool step();
 
     OgreRenderer& renderer() { return *renderer_; }
     engine::World& world() { return world_; }

@@ -22,9 +22,6 @@ constexpr long kSweepInterval = 300;  // frames between clean-ups of unused mesh
 constexpr unsigned kShadowTextureSize = 1024;
 constexpr float kShadowDistance = 60.0f;
 const Ogre::ColourValue kShadowColour{0.55f, 0.55f, 0.6f};
-// Lights each object takes, by kind: point, directional, spot. Fixed, so that a lamp switching
-// on or off, or a camera seeing other lights, never makes the shaders be generated again.
-const Ogre::Vector3i kLightsPerObject{4, 1, 2};
 }  // namespace
 
 OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
@@ -70,14 +67,13 @@ void OgreRenderer::setPreset(const RenderPreset& preset) {
     auto& generator = Ogre::RTShader::ShaderGenerator::getSingleton();
     auto* state = generator.getRenderState(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     state->setLightCountAutoUpdate(false);
-    state->setLightCount(kLightsPerObject);
-    if (preset.perPixelLighting && !perPixel_) {
-        perPixel_ = generator.createSubRenderState(Ogre::RTShader::PerPixelLighting::Type);
-        state->addTemplateSubRenderState(perPixel_);
-    } else if (!preset.perPixelLighting && perPixel_) {
-        state->removeTemplateSubRenderState(perPixel_);
-        perPixel_ = nullptr;
-    }
+    state->setLightCount({preset.pointLights, preset.directionalLights, preset.spotLights});
+    // The shader generator lights every pixel unless told to light per vertex.
+    if (lighting_) state->removeSubRenderState(lighting_);
+    lighting_ = generator.createSubRenderState(preset.perPixelLighting
+                                                   ? Ogre::RTShader::PerPixelLighting::Type
+                                                   : Ogre::RTShader::FFPLighting::Type);
+    state->addTemplateSubRenderState(lighting_);
     generator.invalidateScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     if (preset.shadows) {
         scene_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);

@@ -77,7 +77,7 @@ class OgreRenderer : public engine::WorldSystem {
     std::unique_ptr<OgreContext> context_;
     Ogre::SceneManager* scene_;
     Ogre::SceneManager* interfaceScene_;
-    Ogre::RTShader::SubRenderState* perPixel_ = nullptr;
+    Ogre::RTShader::SubRenderState* lighting_ = nullptr;  // per vertex or per pixel
     std::unique_ptr<OgreMeshCache> meshes_;
     std::unique_ptr<OgreMaterials> materials_;
     std::unique_ptr<OgreLabelFont> font_;

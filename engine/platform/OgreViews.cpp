@@ -88,7 +88,7 @@ void OgreViews::rebuildSceneTarget() {
     int w = std::max(kMinTextureSize, int(std::lround(window_.getWidth() * scale_)));
     int h = std::max(kMinTextureSize, int(std::lround(window_.getHeight() * scale_)));
     sceneTexture_ = Ogre::TextureManager::getSingleton().createManual(
-        "scene/picture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGB,
+        "scene/picture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGBA,
         Ogre::TU_RENDERTARGET);
     Ogre::RenderTarget* target = sceneTexture_->getBuffer()->getRenderTarget();
     target->setAutoUpdated(true);
@@ -100,7 +100,8 @@ void OgreViews::rebuildSceneTarget() {
     auto* unit = pass->createTextureUnitState();
     unit->setTexture(sceneTexture_);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
-    unit->setTextureFiltering(Ogre::TFO_BILINEAR);
+    // Plain pixel doubling: a software renderer copies it at a fraction of a filtered pass's cost.
+    unit->setTextureFiltering(Ogre::TFO_NONE);
     quad_ = std::make_unique<Ogre::Rectangle2D>(true);
     quad_->setCorners(-1, 1, 1, -1);
     quad_->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);

@@ -7,13 +7,16 @@
 namespace platform {
 
 // Picture quality. "low" keeps a weak phone (or two CPU cores drawing in software) at the
-// target frame rate: lighting per vertex and the 3D scene drawn at a lower resolution.
-// "high" lights every pixel and casts shadows.
+// target frame rate: lighting per vertex from fewer lights, and the 3D scene drawn at half the
+// resolution. "high" lights every pixel and casts shadows.
 struct RenderPreset {
     std::string name;
     bool perPixelLighting = false;
     bool shadows = false;
     float renderScale = 1.0f;  // of the window's resolution, for the 3D scene only
+    // Lights each object takes, by kind. Fixed, so that a lamp switching on or off, or a
+    // camera seeing other lights, never makes the shaders be generated again.
+    int pointLights = 4, directionalLights = 1, spotLights = 2;
 };
 
 std::optional<RenderPreset> presetNamed(std::string_view name);

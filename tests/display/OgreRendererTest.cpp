@@ -241,6 +241,29 @@ TEST_F(OgreRendererTest, LowPresetDrawsTheSameSceneAtFullWindowSize) {
     EXPECT_GT(find(image, isRed).x, kWidth * 0.6f);
 }
 
+TEST_F(OgreRendererTest, HighLightsEveryPixelLowOnlyTheCorners) {
+    // A lamp just over the middle of one big quad, out of reach of its corners: lit per pixel
+    // it makes a bright pool, lit per corner the quad stays dark.
+    auto brightness = [&](const char* preset) {
+        world = std::make_unique<World>();
+        world->addSystem(*renderer);
+        renderer->setPreset(*platform::presetNamed(preset));
+        Camera& camera = addCamera();
+        camera.transform().setPosition({0, 6, 0});
+        camera.transform().setEulerAngles({90, 0, 0});
+        renderSettings(*world).ambientColor = Color::black();
+        world->scene().createObject("floor").addComponent<MeshRenderer>(
+            makeMesh(shapes::plane(10, 10)), makeMaterial("floor", Color::white()));
+        auto& lamp = world->scene().createObject("lamp").addComponent<Light>(LightType::Point);
+        lamp.transform().setPosition({0, 0.5f, 0});
+        lamp.range = 3;
+        return find(draw(), [](int r, int g, int b) { return r > 100 && g > 100 && b > 100; })
+            .count;
+    };
+    EXPECT_GT(brightness("high"), 200);
+    EXPECT_EQ(brightness("low"), 0);
+}
+
 TEST_F(OgreRendererTest, WithoutACameraTheScreenIsCleared) {
     addBox("box", {0, 0, 5}, Color::red());
     auto image = draw();

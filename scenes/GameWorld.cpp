@@ -1,4 +1,4 @@
-#include "app/GameWorld.h"
+#include "scenes/GameWorld.h"
 
 #include "engine/core/DataDir.h"
 #include "engine/core/audio/AudioOutput.h"
