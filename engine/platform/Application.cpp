@@ -8,9 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
+#include "engine/core/ui/StandardPictures.h"
 #include "engine/core/video/VideoService.h"
 #include "engine/platform/FfmpegVideo.h"
 #include "engine/platform/ImGuiUiRenderer.h"
+#include "engine/platform/OgrePictureTextures.h"
 #include "engine/platform/OgreRenderer.h"
 #include "engine/platform/OgreVideoTextures.h"
 #include "engine/platform/OpenALOutput.h"
@@ -51,11 +53,14 @@ Application::Application(engine::World& world, const engine::LaunchOptions& opti
     engine::installAudio(world);
     FfmpegVideo::install(world);
     videoTextures_ = std::make_unique<OgreVideoTextures>();
-    // A raw image names a camera's render texture or a video player's picture.
+    pictures_ = std::make_unique<OgrePictureTextures>(engine::standardPictures());
+    // A raw image names a camera's render texture or a video player's picture; an image
+    // names one of the stock pictures.
     interface_ = std::make_unique<engine::ImGuiUiRenderer>(
         world, renderer_->fonts(), [this](const std::string& name) -> ImTextureID {
             if (void* texture = renderer_->imguiTexture(name)) return texture;
-            return videoTextures_->imguiTexture(name);
+            if (void* texture = videoTextures_->imguiTexture(name)) return texture;
+            return pictures_->imguiTexture(name);
         });
     renderer_->setOverlayDrawer([this](int, int) {
         videoTextures_->update(engine::videoService(world_));

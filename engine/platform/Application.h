@@ -16,6 +16,7 @@ class World;
 
 namespace platform {
 
+class OgrePictureTextures;
 class OgreRenderer;
 class OgreVideoTextures;
 class SdlWindow;
@@ -59,6 +60,7 @@ class Application {
     engine::Screen* screen_ = nullptr;        // a service of the world
     std::unique_ptr<engine::SdlInput> input_;
     std::unique_ptr<OgreVideoTextures> videoTextures_;  // goes before the renderer's OGRE root
+    std::unique_ptr<OgrePictureTextures> pictures_;     // so do these
     std::unique_ptr<engine::ImGuiUiRenderer> interface_;
     engine::FrameClock clock_;
     bool quit_ = false;

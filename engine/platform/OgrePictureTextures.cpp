@@ -1,0 +1,48 @@
+#include "engine/platform/OgrePictureTextures.h"
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreTextureManager.h>
+
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+// Apart from the render textures and video pictures that images also name.
+constexpr const char* kTexturePrefix = "picture/";
+}  // namespace
+
+OgrePictureTextures::OgrePictureTextures(engine::PictureLibrary library)
+    : library_(std::move(library)) {}
+
+OgrePictureTextures::~OgrePictureTextures() {
+    auto* manager = Ogre::TextureManager::getSingletonPtr();
+    for (auto& [name, texture] : textures_)
+        if (manager) manager->remove(texture);
+}
+
+void* OgrePictureTextures::imguiTexture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        const engine::Picture* picture = library_.find(name);
+        if (!picture || picture->empty()) return nullptr;
+        it = textures_.emplace(name, upload(name, *picture)).first;
+    }
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(it->second->getHandle()));
+}
+
+Ogre::TexturePtr OgrePictureTextures::upload(const std::string& name,
+                                             const engine::Picture& picture) {
+    auto width = static_cast<Ogre::uint32>(picture.width);
+    auto height = static_cast<Ogre::uint32>(picture.height);
+    Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+        kTexturePrefix + name, Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, width, height, 0,
+        Ogre::PF_BYTE_RGBA, Ogre::TU_STATIC_WRITE_ONLY);
+    // The box only reads from the pixels.
+    auto* pixels = const_cast<std::uint8_t*>(picture.rgba.data());
+    texture->getBuffer()->blitFromMemory(
+        Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, pixels));
+    return texture;
+}
+
+}  // namespace platform
