@@ -15,6 +15,7 @@
 #include "instruments/CameraTouch.h"
 #include "instruments/CarCam.h"
 #include "instruments/SimpleActivatorMenu.h"
+#include "scenes/DriveLayout.h"
 #include "scenes/Minimap.h"
 #include "scenes/UiBuild.h"
 
@@ -30,16 +31,15 @@ struct View {
     bool inside;
 };
 
+// The outside views look down enough to show the whole car above the dashboard's gauges.
 constexpr std::array<View, 4> kViews = {{
-    {"1", {0.0f, 2.4f, -6.5f}, 10.0f, false},
+    {"1", {0.0f, 2.4f, -6.5f}, 15.0f, false},
     {"2", {0.0f, 3.4f, -10.0f}, 12.0f, false},
     {"3", {0.0f, 8.0f, -14.0f}, 25.0f, false},
     {SimpleActivatorMenu::kInteriorView, {-0.35f, 1.15f, 0.1f}, 4.0f, true},
 }};
 // Under the dashboard and the driving controls, so their widgets take their touches first.
 constexpr int kTouchAreaOrder = -1;
-constexpr engine::Vec2 kSwitchButtonAt{0.0f, 10.0f};
-constexpr engine::Vec2 kSwitchButtonSize{120.0f, 50.0f};
 
 CarCam& addView(engine::Scene& scene, GameObject& car, const View& view, bool shown) {
     GameObject& rig = scene.createObject(view.name, &car);
@@ -70,15 +70,18 @@ engine::Button& addTouchArea(engine::Scene& scene, SimpleActivatorMenu& views) {
     return button;
 }
 
+// "VIEW" over the number of the view the game shows.
 engine::Button& addSwitchButton(engine::Scene& scene, GameObject& canvas,
                                 SimpleActivatorMenu& views) {
-    GameObject& o = uibuild::widget(scene, canvas, "CamSwitch", {0.5f, 0.0f}, kSwitchButtonAt,
-                                    kSwitchButtonSize);
-    o.addComponent<engine::Image>().color = {0.05f, 0.05f, 0.07f, 0.85f};
-    auto& caption = uibuild::widget(scene, o, "Caption", uibuild::kCentre, {}, kSwitchButtonSize)
-                        .addComponent<engine::Text>();
-    caption.alignment = engine::TextAnchor::MiddleCenter;
-    views.camSwitchButton = &caption;
+    GameObject& o = uibuild::widget(scene, canvas, "CamSwitch", drivelayout::kViewSwitch);
+    o.addComponent<engine::Image>().sprite = drivelayout::kSwitchPicture;
+    const float half = drivelayout::kViewSwitch.size.y / 2;
+    GameObject& word = uibuild::widget(scene, o, "Title", uibuild::kTopCentre, {0.0f, 4.0f},
+                                       {drivelayout::kViewSwitch.size.x, half - 4.0f});
+    uibuild::caption(scene, word, "VIEW", 12.0f);
+    GameObject& number = uibuild::widget(scene, o, "Number", uibuild::kBottomCentre, {},
+                                         {drivelayout::kViewSwitch.size.x, half + 4.0f});
+    views.camSwitchButton = &uibuild::caption(scene, number, "", 22.0f);
     auto& button = o.addComponent<engine::Button>();
     button.onClick.push_back([&views] { views.NextCamera(); });
     return button;

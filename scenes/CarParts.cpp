@@ -12,6 +12,7 @@
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RawImage.h"
+#include "scenes/DriveLayout.h"
 #include "scenes/UiBuild.h"
 #include "vehicle/AirSuspension.h"
 #include "vehicle/CarColor.h"
@@ -25,19 +26,10 @@
 
 using engine::GameObject;
 using engine::Vec2;
+using uibuild::Place;
+namespace layout = drivelayout;
 
 namespace {
-
-constexpr Vec2 kSwitchSize{70.0f, 60.0f};
-constexpr Vec2 kRideButtonSize{80.0f, 80.0f};
-constexpr Vec2 kRearViewSize{320.0f, 120.0f};
-constexpr Vec2 kTopCentre{0.5f, 0.0f};
-constexpr float kMargin = 30.0f;
-constexpr float kGap = 15.0f;
-// Left of the screen's centre, clear of the trip computer; the mirror button sits left of
-// the gear selector.
-constexpr float kMirrorX = -60.0f;
-constexpr Vec2 kMirrorButtonAt{-kMargin - 100.0f, kMargin};
 
 // Parts of the model that stay with the wheels when the body rises.
 bool unsprung(std::string_view name) {
@@ -105,27 +97,28 @@ void fitPaintAndLabels(GameObject& body, int carIndex, CarParts& parts) {
     parts.sticker->StickerText = parts.model.sticker;
 }
 
+// A button showing the stock picture of its own name.
 engine::Button& button(engine::Scene& scene, GameObject& parent, const std::string& name,
-                       Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& o = uibuild::widget(scene, parent, name, anchor, position, size);
+                       const Place& place) {
+    GameObject& o = uibuild::widget(scene, parent, name, place);
     o.addComponent<engine::Image>().sprite = name;
     return o.addComponent<engine::Button>();
 }
 
+// Two rows of two: daytime lamps and low beam, high beam and hazards.
 void buildLampSwitches(engine::Scene& scene, CarParts& parts) {
     const char* names[] = {"LampDaytime", "LampLowBeam", "LampHighBeam", "LampHazards"};
     using Handler = void (LightsController::*)();
     const Handler handlers[] = {&LightsController::Daytime, &LightsController::LowBeam,
                                 &LightsController::HighBeam, &LightsController::Hazards};
-    const float rowWidth = 4 * kSwitchSize.x + 3 * kGap;
+    using engine::pictures::kLampSwitch;
     GameObject& panel =
-        uibuild::widget(scene, *parts.canvas, "LampSwitches", kTopCentre,
-                        {kMirrorX, kMargin + kRearViewSize.y + kGap}, {rowWidth, kSwitchSize.y});
+        uibuild::widget(scene, *parts.canvas, "LampSwitches", layout::kLampSwitches);
     LightsController& switches = *(parts.switches = &panel.addComponent<LightsController>());
     for (int i = 0; i < 4; ++i) {
-        const float x = static_cast<float>(i) * (kSwitchSize.x + kGap);
-        engine::Button& b =
-            button(scene, panel, names[i], uibuild::kTopLeft, {x, 0.0f}, kSwitchSize);
+        const Vec2 at{static_cast<float>(i % 2) * (kLampSwitch.x + layout::kGap),
+                      static_cast<float>(i / 2) * (kLampSwitch.y + layout::kGap)};
+        engine::Button& b = button(scene, panel, names[i], {uibuild::kTopLeft, at, kLampSwitch});
         switches.Lights[i] = b.gameObject().getComponent<engine::Image>();
         b.onClick.push_back([&switches, h = handlers[i]] { (switches.*h)(); });
         parts.lampButtons[i] = &b;
@@ -133,14 +126,12 @@ void buildLampSwitches(engine::Scene& scene, CarParts& parts) {
 }
 
 void buildRideHeightButtons(engine::Scene& scene, CarParts& parts) {
-    GameObject& panel = uibuild::widget(scene, *parts.canvas, "RideHeight", uibuild::kBottomLeft,
-                                        {kMargin, -kMargin - 360.0f},
-                                        {kRideButtonSize.x, 2 * kRideButtonSize.y + kGap});
+    using engine::pictures::kRideButton;
+    GameObject& panel = uibuild::widget(scene, *parts.canvas, "RideHeight", layout::kRideHeight);
     RideHeight& ride = *(parts.rideHeight = &panel.addComponent<RideHeight>());
     ride.ps = &engine::SoundLibrary::of(scene.world()).addSource(panel, engine::Sound::AirPump);
-    parts.raise = &button(scene, panel, "RideRaise", uibuild::kTopLeft, {}, kRideButtonSize);
-    parts.lower = &button(scene, panel, "RideLower", uibuild::kTopLeft,
-                          {0.0f, kRideButtonSize.y + kGap}, kRideButtonSize);
+    parts.raise = &button(scene, panel, "RideRaise", {uibuild::kTopLeft, {}, kRideButton});
+    parts.lower = &button(scene, panel, "RideLower", {uibuild::kBottomLeft, {}, kRideButton});
     for (auto [b, dir] :
          {std::pair{parts.lower, RideHeight::kLower}, {parts.raise, RideHeight::kRaise}}) {
         b->onPress.push_back([&ride, dir = dir] { ride.press(dir); });
@@ -151,8 +142,7 @@ void buildRideHeightButtons(engine::Scene& scene, CarParts& parts) {
 
 // The screen shows what the interior mirror's camera sees while the mirror is shown.
 void buildMirror(engine::Scene& scene, CarParts& parts) {
-    GameObject& view = uibuild::widget(scene, *parts.canvas, "RearViewMirror", kTopCentre,
-                                       {kMirrorX, kMargin}, kRearViewSize);
+    GameObject& view = uibuild::widget(scene, *parts.canvas, "RearViewMirror", layout::kRearView);
     auto& picture = view.addComponent<engine::RawImage>();
     GameObject* interior = parts.model.mirror;
     picture.texture = interior->getComponentInChildren<engine::Camera>(true)->targetTexture->name;
@@ -160,8 +150,7 @@ void buildMirror(engine::Scene& scene, CarParts& parts) {
     view.setActive(false);
     parts.rearView = &view;
 
-    parts.mirrorButton = &button(scene, *parts.canvas, "MirrorButton", uibuild::kTopRight,
-                                 kMirrorButtonAt, kSwitchSize);
+    parts.mirrorButton = &button(scene, *parts.canvas, "MirrorButton", layout::kMirrorButton);
     GameObject& buttonObject = parts.mirrorButton->gameObject();
     GameObject* shown[] = {interior, &view};
     for (std::size_t i = 0; i < parts.mirrors.size(); ++i) {

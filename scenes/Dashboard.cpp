@@ -13,28 +13,28 @@
 #include "instruments/SimpleDisplayTach.h"
 #include "instruments/Speedometer.h"
 #include "instruments/TachometerSwaper.h"
+#include "scenes/DriveLayout.h"
 #include "scenes/UiBuild.h"
 
 using engine::GameObject;
 using engine::Vec2;
-using uibuild::kBottomCentre;
 using uibuild::kCentre;
 using uibuild::kTopLeft;
 using uibuild::widget;
 
 namespace {
 
-// Clear of the driving controls (gears, pedals and lamp switches on the right, steering
-// lower left): the trip computer in the sky above the car, under the view switch.
-constexpr Vec2 kTopCentre{0.5f, 0.0f};
-constexpr Vec2 kTripComputerAt{0.0f, 70.0f};
-constexpr float kTripLineHeight = 20.0f;
-// The trip speed's font grows to the trip computer's MaxSize at the car's top speed.
-constexpr float kTripSpeedRowHeight = 46.0f;
-constexpr Vec2 kTripComputerSize{230.0f, 9 * kTripLineHeight + kTripSpeedRowHeight + 10.0f};
-constexpr Vec2 kLayoutButtonAt{280.0f, -20.0f};
-constexpr float kDialRadius = 100.0f;
-constexpr float kLabelRadius = 78.0f;
+using drivelayout::kTripLineHeight;
+using drivelayout::kTripSpeedRowHeight;
+constexpr float kDialRadius = engine::pictures::kDialFace.x / 2;
+constexpr float kLabelRadius = 72.0f;
+constexpr float kLabelSize = 14.0f;
+// The dials' centres in the cluster, and the digital speed above the speed dial's centre,
+// clear of the needle at rest and at town speeds.
+constexpr Vec2 kRevDialAt{-100.0f, -8.0f};
+constexpr Vec2 kSpeedDialAt{100.0f, -8.0f};
+constexpr Vec2 kSpeedReadout{0.0f, -34.0f};
+constexpr Vec2 kUnitReadout{0.0f, -14.0f};
 constexpr engine::Color kFace{0.05f, 0.05f, 0.07f, 0.85f};
 constexpr engine::Color kNeedle{0.95f, 0.2f, 0.1f, 1.0f};
 constexpr engine::Color kBar{0.95f, 0.55f, 0.1f, 1.0f};
@@ -66,36 +66,39 @@ engine::Image& bar(engine::Scene& scene, GameObject& parent, const std::string& 
 // and its needle, pointing down from the centre when unturned, like the labels' zero.
 void dialFace(engine::Scene& scene, GameObject& cluster, const std::string& labelName, Vec2 centre,
               GameObject*& templ, GameObject*& needle) {
-    picture(widget(scene, cluster, labelName + "Face", kCentre, centre,
-                   {2 * kDialRadius, 2 * kDialRadius}),
-            kFace);
+    picture(
+        widget(scene, cluster, labelName + "Face", kCentre, centre, engine::pictures::kDialFace),
+        engine::Color::white())
+        .sprite = "DialFace";
     templ = &widget(scene, cluster, labelName, kCentre, centre, {0.0f, 0.0f});
-    label(scene, *templ, labelName, kCentre, {0.0f, kLabelRadius}, {60.0f, 24.0f}, 18.0f);
+    label(scene, *templ, labelName, kCentre, {0.0f, kLabelRadius}, {40.0f, 18.0f}, kLabelSize);
     needle =
-        &widget(scene, cluster, labelName + "Needle", kCentre, centre, {4.0f, kDialRadius * 0.9f});
+        &widget(scene, cluster, labelName + "Needle", kCentre, centre, {4.0f, kDialRadius * 0.85f});
     needle->getComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
     picture(*needle, kNeedle);
 }
 
 Speedometer& buildCluster(engine::Scene& scene, GameObject& layout) {
-    GameObject& panel =
-        widget(scene, layout, "Cluster", kBottomCentre, {0.0f, -20.0f}, {460.0f, 220.0f});
+    GameObject& panel = widget(scene, layout, "Cluster", drivelayout::kCluster);
     auto& cluster = panel.addComponent<Speedometer>();
-    dialFace(scene, panel, "RevText", {-115.0f, 0.0f}, cluster.RevText, cluster.NeedleTransform);
-    dialFace(scene, panel, "SpeedText", {115.0f, 0.0f}, cluster.SpeedText,
+    dialFace(scene, panel, "RevText", kRevDialAt, cluster.RevText, cluster.NeedleTransform);
+    dialFace(scene, panel, "SpeedText", kSpeedDialAt, cluster.SpeedText,
              cluster.NeedleTransformSpeed);
-    cluster.RevLoad = &bar(scene, panel, "RevLoad", kCentre, {0.0f, 100.0f}, {440.0f, 10.0f});
-    cluster.Gears = &label(scene, panel, "Gears", kCentre, {0.0f, -60.0f}, {60.0f, 30.0f}, 26.0f);
-    cluster.Speed = &label(scene, panel, "Speed", kCentre, {115.0f, 40.0f}, {80.0f, 30.0f}, 26.0f);
-    cluster.Metrics =
-        &label(scene, panel, "Metrics", kCentre, {115.0f, 62.0f}, {80.0f, 20.0f}, 14.0f);
-    cluster.timeOfDay = &label(scene, panel, "Clock", kCentre, {0.0f, 0.0f}, {70.0f, 22.0f}, 16.0f);
+    cluster.RevLoad = &bar(scene, panel, "RevLoad", kCentre, {0.0f, 92.0f}, {360.0f, 8.0f});
+    // Between the dials: the gear at the top, the clock at the bottom, where they are apart.
+    cluster.Gears = &label(scene, panel, "Gears", kCentre, {0.0f, -70.0f}, {50.0f, 30.0f}, 24.0f);
+    cluster.timeOfDay =
+        &label(scene, panel, "Clock", kCentre, {0.0f, 64.0f}, {64.0f, 20.0f}, 15.0f);
+    cluster.Speed =
+        &label(scene, panel, "Speed", kCentre, kSpeedDialAt + kSpeedReadout, {80.0f, 26.0f}, 24.0f);
+    cluster.Metrics = &label(scene, panel, "Metrics", kCentre, kSpeedDialAt + kUnitReadout,
+                             {60.0f, 14.0f}, 12.0f);
     return cluster;
 }
 
 RevTach& buildRevTach(engine::Scene& scene, GameObject& layout, const std::string& name,
-                      Vec2 position) {
-    GameObject& panel = widget(scene, layout, name, kBottomCentre, position, {260.0f, 70.0f});
+                      const uibuild::Place& place) {
+    GameObject& panel = widget(scene, layout, name, place);
     picture(panel, kFace);
     auto& gauge = panel.addComponent<RevTach>();
     gauge.RevLoad = &bar(scene, panel, "RevLoad", kCentre, {0.0f, 22.0f}, {240.0f, 10.0f});
@@ -104,8 +107,7 @@ RevTach& buildRevTach(engine::Scene& scene, GameObject& layout, const std::strin
 }
 
 SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
-    GameObject& panel =
-        widget(scene, canvas, "TripComputer", kTopCentre, kTripComputerAt, kTripComputerSize);
+    GameObject& panel = widget(scene, canvas, "TripComputer", drivelayout::kTripComputer);
     picture(panel, kFace);
     auto& trip = panel.addComponent<SimpleDisplayTach>();
     float y = 0.0f;
@@ -131,10 +133,9 @@ SimpleDisplayTach& buildTripComputer(engine::Scene& scene, GameObject& canvas) {
 
 engine::Button& buildLayoutButton(engine::Scene& scene, GameObject& canvas,
                                   TachometerSwaper& layouts) {
-    GameObject& o =
-        widget(scene, canvas, "TachButton", kBottomCentre, kLayoutButtonAt, {90.0f, 50.0f});
-    o.addComponent<engine::Image>().color = kFace;
-    label(scene, o, "Caption", kCentre, {}, {90.0f, 50.0f}, 16.0f).text = "DASH";
+    GameObject& o = widget(scene, canvas, "TachButton", drivelayout::kLayoutSwitch);
+    o.addComponent<engine::Image>().sprite = drivelayout::kSwitchPicture;
+    uibuild::caption(scene, o, "DASH", 16.0f);
     auto& button = o.addComponent<engine::Button>();
     button.onClick.push_back([&layouts] { layouts.ChangeTach(); });
     return button;
@@ -153,8 +154,8 @@ Dashboard buildDashboard(engine::Scene& scene) {
     inside.getComponent<engine::RectTransform>()->stretchToParent();
 
     Speedometer& cluster = buildCluster(scene, first);
-    RevTach& compact = buildRevTach(scene, second, "RevTach", {0.0f, -20.0f});
-    RevTach& interior = buildRevTach(scene, inside, "InteriorTach", {0.0f, -200.0f});
+    RevTach& compact = buildRevTach(scene, second, "RevTach", drivelayout::kCompactTach);
+    RevTach& interior = buildRevTach(scene, inside, "InteriorTach", drivelayout::kInteriorTach);
     SimpleDisplayTach& trip = buildTripComputer(scene, canvas);
 
     auto& layouts = canvas.addComponent<TachometerSwaper>();

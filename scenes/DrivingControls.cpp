@@ -17,6 +17,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "engine/core/ui/TouchWheel.h"
+#include "scenes/DriveLayout.h"
 #include "scenes/DriverSetups.h"
 #include "scenes/UiBuild.h"
 #include "vehicle/AccAndBrakes.h"
@@ -30,38 +31,34 @@
 using engine::Button;
 using engine::GameObject;
 using engine::Vec2;
-using uibuild::kBottomLeft;
-using uibuild::kBottomRight;
-using uibuild::kTopLeft;
-using uibuild::kTopRight;
+using uibuild::Place;
+namespace layout = drivelayout;
 
 namespace {
 
-constexpr Vec2 kPedalSize{130.0f, 220.0f};
-constexpr Vec2 kHandbrakeSize{130.0f, 90.0f};
-constexpr Vec2 kGearButtonSize{80.0f, 70.0f};
-constexpr Vec2 kArrowSize{150.0f, 150.0f};
-constexpr Vec2 kWheelSize{300.0f, 300.0f};
-constexpr float kMargin = 30.0f;
-constexpr float kGap = 20.0f;
+constexpr float kLetterSize = 28.0f;
+constexpr float kWordSize = 15.0f;
+constexpr engine::Color kFuelColour{1.0f, 0.7f, 0.15f, 1.0f};
 
 class Layout {
   public:
     Layout(engine::Scene& scene, GameObject& canvas) : scene_(scene), canvas_(canvas) {}
 
-    GameObject& widget(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                       GameObject* parent = nullptr) {
-        return uibuild::widget(scene_, parent ? *parent : canvas_, name, anchor, position, size);
+    GameObject& widget(const std::string& name, const Place& place, GameObject* parent = nullptr) {
+        return uibuild::widget(scene_, parent ? *parent : canvas_, name, place);
     }
-    engine::Image& image(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+    // An image showing the stock picture of its own name.
+    engine::Image& image(const std::string& name, const Place& place,
                          GameObject* parent = nullptr) {
-        auto& img = widget(name, anchor, position, size, parent).addComponent<engine::Image>();
+        auto& img = widget(name, place, parent).addComponent<engine::Image>();
         img.sprite = name;
         return img;
     }
-    Button& button(const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                   GameObject* parent = nullptr) {
-        return image(name, anchor, position, size, parent).gameObject().addComponent<Button>();
+    Button& button(const std::string& name, const Place& place, GameObject* parent = nullptr) {
+        return image(name, place, parent).gameObject().addComponent<Button>();
+    }
+    void caption(Button& button, const std::string& text, float fontSize) {
+        uibuild::caption(scene_, button.gameObject(), text, fontSize);
     }
 
   private:
@@ -79,31 +76,30 @@ void bindPedal(Button& button, Handler handler) {
 void buildPedals(Layout& ui, GameObject& canvas, DrivingControls& c) {
     c.pedals = &canvas.addComponent<AccAndBrakes>();
     AccAndBrakes& pedals = *c.pedals;
-    c.gas = &ui.button("GasPedal", kBottomRight, {-kMargin, -kMargin}, kPedalSize);
+    c.gas = &ui.button("GasPedal", layout::kGasPedal);
     pedals.gas = &c.gas->gameObject().addComponent<engine::Animator>();
-    float brakeX = -kMargin - kPedalSize.x - kGap;
-    c.brake = &ui.button("BrakePedal", kBottomRight, {brakeX, -kMargin}, kPedalSize);
-    c.handbrake = &ui.button("Handbrake", kBottomRight, {brakeX, -kMargin - kPedalSize.y - kGap},
-                             kHandbrakeSize);
+    c.brake = &ui.button("BrakePedal", layout::kBrakePedal);
+    c.handbrake = &ui.button("Handbrake", layout::kHandbrake);
     bindPedal(*c.gas, [&pedals](int press) { pedals.Acc(press); });
     bindPedal(*c.brake, [&pedals](int press) { pedals.Break(press); });
     bindPedal(*c.handbrake, [&pedals](int press) { pedals.HandB(press); });
 }
 
-void buildGearSelector(Layout& ui, GameObject& canvas, DrivingControls& c) {
-    GameObject& panel = ui.widget("GearSelector", kTopRight, {-kMargin, kMargin},
-                                  {kGearButtonSize.x, 5 * (kGearButtonSize.y + kGap)});
+void buildGearSelector(Layout& ui, DrivingControls& c) {
+    GameObject& panel = ui.widget("GearSelector", layout::kGearSelector);
     c.gearbox = &panel.addComponent<Gearbox>();
     Gearbox& gearbox = *c.gearbox;
-    auto gearButton = [&](const char* name, int row) -> Button& {
-        float y = static_cast<float>(row) * (kGearButtonSize.y + kGap);
-        return ui.button(name, kTopLeft, {0.0f, y}, kGearButtonSize, &panel);
+    auto gearButton = [&](const char* name, int row, const char* text, float size) -> Button& {
+        float y = static_cast<float>(row) * (engine::pictures::kKey.y + layout::kGap);
+        Button& b = ui.button(name, {uibuild::kTopLeft, {0.0f, y}, engine::pictures::kKey}, &panel);
+        ui.caption(b, text, size);
+        return b;
     };
-    c.drive = &gearButton("GearD", 0);
-    c.reverse = &gearButton("GearR", 1);
-    c.neutral = &gearButton("GearN", 2);
-    c.sport = &gearButton("GearS", 3);
-    c.cruise = &gearButton("Cruise", 4);
+    c.drive = &gearButton("GearD", 0, "D", kLetterSize);
+    c.reverse = &gearButton("GearR", 1, "R", kLetterSize);
+    c.neutral = &gearButton("GearN", 2, "N", kLetterSize);
+    c.sport = &gearButton("GearS", 3, "S", kLetterSize);
+    c.cruise = &gearButton("Cruise", 4, "CRUISE", kWordSize);
     gearbox.Gears[Gearbox::kSportIndicator] = c.sport->gameObject().getComponent<engine::Image>();
     gearbox.Gears[Gearbox::kDriveIndicator] = c.drive->gameObject().getComponent<engine::Image>();
     gearbox.Gears[Gearbox::kReverseIndicator] =
@@ -126,7 +122,7 @@ void bindArrow(Button& arrow, SmoothSteering& steering, int direction) {
 }
 
 GameObject& steeringSet(Layout& ui, DrivingControls& c, int set) {
-    GameObject& holder = ui.widget("SteeringSet" + std::to_string(set), kTopLeft, {}, {});
+    GameObject& holder = ui.widget("SteeringSet" + std::to_string(set), {});
     holder.getComponent<engine::RectTransform>()->stretchToParent();
     c.steeringSets[set] = &holder;
     c.pedals->Steering[set] = &holder;
@@ -136,42 +132,46 @@ GameObject& steeringSet(Layout& ui, DrivingControls& c, int set) {
 void buildSteering(Layout& ui, DrivingControls& c) {
     GameObject& arrows = steeringSet(ui, c, 0);
     c.steering = &arrows.addComponent<SmoothSteering>();
-    c.steerLeft = &ui.button("SteerLeft", kBottomLeft, {kMargin, -kMargin}, kArrowSize, &arrows);
-    c.steerRight = &ui.button("SteerRight", kBottomLeft, {kMargin + kArrowSize.x + kGap, -kMargin},
-                              kArrowSize, &arrows);
+    c.steerLeft = &ui.button("SteerLeft", layout::kSteerLeft, &arrows);
+    c.steerRight = &ui.button("SteerRight", layout::kSteerRight, &arrows);
     bindArrow(*c.steerLeft, *c.steering, -1);
     bindArrow(*c.steerRight, *c.steering, 1);
 
     GameObject& wheelSet = steeringSet(ui, c, 1);
-    GameObject& wheel =
-        ui.image("SteeringWheel", kBottomLeft, {kMargin, -kMargin}, kWheelSize, &wheelSet)
-            .gameObject();
+    GameObject& wheel = ui.image("SteeringWheel", layout::kSteeringWheel, &wheelSet).gameObject();
     c.wheel = &wheel.addComponent<engine::TouchWheel>();
     c.wheel->axisName = CarUserControl::kSteeringAxis;
 }
 
-void buildInstruments(Layout& ui, DrivingControls& c) {
-    GameObject& gauge = ui.widget("FuelGauge", kTopLeft, {kMargin, kMargin}, {200.0f, 40.0f});
+// The fuel gauge: a pump, then the level over its track. Both backgrounds go in the
+// interior view.
+void buildFuelGauge(Layout& ui, DrivingControls& c) {
+    using engine::pictures::kFuelBar;
+    using engine::pictures::kFuelPump;
+    GameObject& gauge = ui.widget("FuelGauge", layout::kFuelGauge);
+    const Place bar{uibuild::kTopRight, {}, kFuelBar};
+    const Place places[] = {bar, {uibuild::kTopLeft, {}, kFuelPump}};
     std::array<GameObject*, 2> backgrounds{};
     for (int i = 0; i < 2; ++i) {
-        auto& bg =
-            ui.image("FuelGaugeBg" + std::to_string(i), kTopLeft, {}, {200.0f, 40.0f}, &gauge);
+        auto& bg = ui.image("FuelGaugeBg" + std::to_string(i), places[i], &gauge);
         bg.raycastTarget = false;
         backgrounds[i] = &bg.gameObject();
     }
-    c.fuelGauge = &ui.image("FuelLoad", kTopLeft, {}, {200.0f, 40.0f}, &gauge);
+    c.fuelGauge = &ui.image("FuelLoad", bar, &gauge);
+    c.fuelGauge->color = kFuelColour;
     c.fuelGauge->fillMethod = engine::FillMethod::Horizontal;
     c.fuelGauge->raycastTarget = false;
     c.fuel->FuelLoad = c.fuelGauge;
     c.fuel->Bg = backgrounds;
+}
 
-    c.brakeLamp = &ui.image("BrakeLamp", kTopLeft, {kMargin, kMargin + 60.0f}, {60.0f, 60.0f});
+void buildInstruments(Layout& ui, DrivingControls& c) {
+    buildFuelGauge(ui, c);
+    c.brakeLamp = &ui.image("BrakeLamp", layout::kBrakeLamp);
     c.brakeLamp->raycastTarget = false;
     c.brakeFade->brkDisplay = c.brakeLamp;
 
-    auto& readout =
-        ui.widget("GearReadout", kTopLeft, {kMargin + 80.0f, kMargin + 60.0f}, {80.0f, 60.0f});
-    c.gearReadout = &readout.addComponent<engine::Text>();
+    c.gearReadout = &ui.widget("GearReadout", layout::kGearReadout).addComponent<engine::Text>();
     c.gearReadout->alignment = engine::TextAnchor::MiddleCenter;
     c.driver->HasGears = true;
     c.driver->Gears = c.gearReadout;
@@ -221,7 +221,8 @@ void buildRoof(engine::Scene& scene, Layout& ui, GameObject& car, int carIndex,
     CarUserControl& driver = *c.driver;
     driver.HasRoof = true;
     driver.roof = &scene.createObject("Roof", &car);
-    c.roof = &ui.button("RoofButton", kTopLeft, {kMargin, kMargin + 140.0f}, kGearButtonSize);
+    c.roof = &ui.button("RoofButton", layout::kRoofButton);
+    ui.caption(*c.roof, "ROOF", kWordSize);
     driver.roofBtn = &c.roof->gameObject();
     driver.roofBtn->setActive(false);  // the car shows it when the level starts
     c.roof->onClick.push_back([&driver] { driver.RoofUpDown(); });
@@ -260,7 +261,7 @@ DrivingControls buildDrivingControls(engine::Scene& scene, GameObject& car, int 
     Layout ui(scene, *c.canvas);
     dressCar(scene, car, carIndex, c);
     buildPedals(ui, *c.canvas, c);
-    buildGearSelector(ui, *c.canvas, c);
+    buildGearSelector(ui, c);
     buildSteering(ui, c);
     buildInstruments(ui, c);
     buildRoof(scene, ui, car, carIndex, c);

@@ -10,6 +10,7 @@
 #include "engine/core/render/RenderTexture.h"
 #include "engine/core/ui/RawImage.h"
 #include "instruments/MapFollow.h"
+#include "scenes/DriveLayout.h"
 #include "scenes/UiBuild.h"
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kMapTexture = "minimap";
 constexpr int kMapPixels = 256;
 constexpr float kMapFieldOfView = 50.0f;
-constexpr engine::Vec2 kPictureAt{250.0f, 10.0f};
-constexpr engine::Vec2 kPictureSize{180.0f, 180.0f};
 // A cone along its +Y: laid flat by the follower, it points along the car's heading.
 constexpr float kArrowRadius = 2.5f;
 constexpr float kArrowLength = 6.0f;
@@ -53,8 +52,7 @@ Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, 
     camera.farClip = 400.0f;
     camera.targetTexture = engine::makeRenderTexture(kMapTexture, kMapPixels, kMapPixels);
 
-    auto& picture = uibuild::widget(scene, dashboardCanvas, "Minimap", uibuild::kTopLeft,
-                                    kPictureAt, kPictureSize)
+    auto& picture = uibuild::widget(scene, dashboardCanvas, "Minimap", drivelayout::kMinimap)
                         .addComponent<engine::RawImage>();
     picture.texture = kMapTexture;
     return {follow, camera, picture};

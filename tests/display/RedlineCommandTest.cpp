@@ -59,6 +59,20 @@ Average average(const platform::RgbImage& image, float x0, float y0, float x1, f
 float difference(Average a, Average b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+// The share of a rectangle's pixels (given in fractions of the pictures) whose colour differs
+// between two pictures by more than `by`, summed over the channels.
+float changedShare(const platform::RgbImage& a, const platform::RgbImage& b, float x0, float y0,
+                   float x1, float y1, int by) {
+    int n = 0, changed = 0;
+    for (int y = int(y0 * a.height); y < int(y1 * a.height); ++y)
+        for (int x = int(x0 * a.width); x < int(x1 * a.width); ++x, ++n) {
+            size_t i = (size_t(y) * a.width + x) * 3;
+            int d = 0;
+            for (int k = 0; k < 3; ++k) d += std::abs(int(a.pixels[i + k]) - int(b.pixels[i + k]));
+            changed += d > by;
+        }
+    return n ? float(changed) / float(n) : 0.0f;
+}
 
 TEST_F(RedlineCommandTest, TheTestGroundShowsSkyGroundAndTheCar) {
     platform::RgbImage image = screenshot("test-ground");
@@ -78,13 +92,11 @@ TEST_F(RedlineCommandTest, TheTestGroundShowsSkyGroundAndTheCar) {
 TEST_F(RedlineCommandTest, TheDrivingTestGroundAddsTheOnScreenControls) {
     platform::RgbImage plain = screenshot("test-ground");
     platform::RgbImage driving = screenshot("test-ground-driving");
-    // The pedals sit in the bottom corners, the steering and gear buttons above them.
-    EXPECT_GT(difference(average(plain, 0.02f, 0.8f, 0.25f, 0.95f),
-                         average(driving, 0.02f, 0.8f, 0.25f, 0.95f)),
-              60);
-    EXPECT_GT(difference(average(plain, 0.75f, 0.8f, 0.98f, 0.95f),
-                         average(driving, 0.75f, 0.8f, 0.98f, 0.95f)),
-              60);
+    // The steering buttons and the pedals cover most of the bottom corners: their dark plates
+    // and light symbols change most pixels there clearly (a mean colour would let the two
+    // cancel out).
+    EXPECT_GT(changedShare(plain, driving, 0.02f, 0.8f, 0.25f, 0.95f, 60), 0.6f);
+    EXPECT_GT(changedShare(plain, driving, 0.75f, 0.8f, 0.98f, 0.95f, 60), 0.6f);
 }
 
 TEST_F(RedlineCommandTest, HeadlessRunsWithoutADisplay) {

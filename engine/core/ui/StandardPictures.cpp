@@ -207,7 +207,7 @@ PictureLibrary standardPictures() {
     library.add("SteerLeft", kSteerArrow, [](Paint& p) { steerArrow(p, -1.0f); });
     library.add("SteerRight", kSteerArrow, [](Paint& p) { steerArrow(p, 1.0f); });
     library.add("SteeringWheel", kSteeringWheel, steeringWheel);
-    // The gear keys carry their letters as text.
+    // The gear keys and the switches carry their letters as text.
     for (const char* name : {"GearD", "GearR", "GearN", "GearS", "Cruise", "RoofButton"})
         library.add(name, kKey, key);
     library.add("LampDaytime", kLampSwitch, daytime);
@@ -217,6 +217,7 @@ PictureLibrary standardPictures() {
     library.add("RideRaise", kRideButton, [](Paint& p) { rideButton(p, -1.0f); });
     library.add("RideLower", kRideButton, [](Paint& p) { rideButton(p, 1.0f); });
     library.add("MirrorButton", kWideKey, mirrorButton);
+    library.add("SwitchKey", kWideKey, key);
     library.add("FuelGaugeBg0", kFuelBar, fuelTrack);
     library.add("FuelGaugeBg1", kFuelPump, fuelPump);
     library.add("FuelLoad", kFuelBar, fuelLevel);

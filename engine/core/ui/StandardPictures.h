@@ -16,7 +16,7 @@ inline constexpr Vec2 kSteeringWheel{260.0f, 260.0f};
 inline constexpr Vec2 kKey{80.0f, 64.0f};  // gear selector, cruise control, roof
 inline constexpr Vec2 kLampSwitch{80.0f, 60.0f};
 inline constexpr Vec2 kRideButton{80.0f, 60.0f};
-inline constexpr Vec2 kWideKey{90.0f, 50.0f};  // the mirror, next to the view switches
+inline constexpr Vec2 kWideKey{90.0f, 50.0f};  // the mirror and the view switches
 inline constexpr Vec2 kFuelBar{150.0f, 36.0f};
 inline constexpr Vec2 kFuelPump{36.0f, 36.0f};
 inline constexpr Vec2 kWarningLamp{50.0f, 50.0f};
