@@ -15,9 +15,11 @@
 #include "instruments/CameraTouch.h"
 #include "instruments/CarCam.h"
 #include "instruments/SimpleActivatorMenu.h"
+#include "scenes/CarModels.h"
 #include "scenes/DriveLayout.h"
 #include "scenes/Minimap.h"
 #include "scenes/UiBuild.h"
+#include "vehicle/CarController.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -36,7 +38,8 @@ constexpr std::array<View, 4> kViews = {{
     {"1", {0.0f, 2.4f, -6.5f}, 15.0f, false},
     {"2", {0.0f, 3.4f, -10.0f}, 12.0f, false},
     {"3", {0.0f, 8.0f, -14.0f}, 25.0f, false},
-    {SimpleActivatorMenu::kInteriorView, {-0.35f, 1.15f, 0.1f}, 4.0f, true},
+    // The cockpit view looks from the driver's eyes of the car's model.
+    {SimpleActivatorMenu::kInteriorView, {}, 4.0f, true},
 }};
 // Under the dashboard and the driving controls, so their widgets take their touches first.
 constexpr int kTouchAreaOrder = -1;
@@ -46,12 +49,14 @@ CarCam& addView(engine::Scene& scene, GameObject& car, const View& view, bool sh
     auto& cam = rig.addComponent<CarCam>();
     cam.insideCam = view.inside;
     GameObject& eye = scene.createObject(std::string("Camera") + view.name, &rig);
-    eye.transform().setLocalPosition(view.eye);
+    const auto* controller = car.getComponent<CarController>();
+    eye.transform().setLocalPosition(
+        view.inside ? driverEye(controller ? controller->CurrentCar : 0) : view.eye);
     eye.transform().setLocalEulerAngles({view.pitch, 0.0f, 0.0f});
     eye.setTag("MainCamera");
     auto& camera = eye.addComponent<engine::Camera>();
     camera.nearClip = view.inside ? 0.05f : 0.3f;
-    camera.cullingMask = engine::Camera::kAllLayers & ~(1u << kMapMarkerLayer);
+    camera.cullingMask = kWorldViewLayers;
     // Impacts shake the camera of the active view; the rig moves, the eye keeps its place.
     eye.addComponent<engine::CameraShaker>();
     rig.setActive(shown);

@@ -1,5 +1,6 @@
 #include "scenes/CarModels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/render/MeshShapes.h"
 #include "scenes/CarSetups.h"
 #include "scenes/CarShapes.h"
+#include "scenes/Minimap.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -159,6 +161,11 @@ void addPlates(GameObject& car, const CarShape& shape, const CarMaterials& m, Ca
         &addLabel(car, "Sticker", {side, (shape.bottom + shape.beltline) * 0.5f, 0}, -90, 0.12f);
 }
 
+// The steering wheel's hub, on the driver's (left) side behind the windscreen's foot.
+Vec3 steeringWheelAt(const CarShape& shape) {
+    return {-0.37f, shape.beltline + 0.08f, shape.glass[1].z - 0.55f};
+}
+
 void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, CarModel& model) {
     float windscreen = shape.glass[1].z;  // the cabin's front foot
     float belt = shape.beltline;
@@ -173,7 +180,7 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
     Mesh steering =
         engine::merge({{&wheel, {}}, {&hub, {{}, engine::Quat::angleAxis(90, Vec3::right())}}});
     MeshRenderer& sw = addPart(car, "SteeringWheel", engine::makeMesh(std::move(steering)), m.trim,
-                               {-0.37f, belt + 0.08f, windscreen - 0.55f});
+                               steeringWheelAt(shape));
     sw.transform().setLocalEulerAngles({-20, 0, 0});  // leaning back towards the driver
     model.steeringWheel = &sw.gameObject();
     // The interior mirror and what it sees, hidden until shown.
@@ -189,11 +196,21 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
     camera.nearClip = 0.5f;
     camera.farClip = 300;
     camera.depth = -1;
+    camera.cullingMask = kWorldViewLayers;
     mirror.setActive(false);
     model.mirror = &mirror;
 }
 
 }  // namespace
+
+Vec3 driverEye(int carIndex) {
+    constexpr Vec3 kEyeFromWheel{0.0f, 0.25f, -0.5f};
+    constexpr float kHeadroom = 0.1f;  // under the roof's inside
+    const CarShape& shape = carShape(carIndex);
+    Vec3 eye = steeringWheelAt(shape) + kEyeFromWheel;
+    eye.y = std::min(eye.y, shape.glass[2].y - kHeadroom);
+    return eye;
+}
 
 CarModel buildCarModel(GameObject& car, int carIndex) {
     const CarShape& shape = carShape(carIndex);

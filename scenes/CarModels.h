@@ -37,6 +37,10 @@ struct CarModel {
     bool removableRoof = false;
 };
 
+// Where the driver's eyes are in catalogue car n's frame: behind and above its steering wheel,
+// under its roof. The cockpit view looks from here.
+engine::Vec3 driverEye(int carIndex);
+
 // Dresses catalogue car n (0 to 5). The visible wheels "WheelMesh0" to "WheelMesh3" are used
 // where the car already has them and made, resting on the ground, where it has not (a car
 // shown in the garage).

@@ -140,12 +140,16 @@ void buildRideHeightButtons(engine::Scene& scene, CarParts& parts) {
     }
 }
 
+// Left and right swapped, as a mirror shows them.
+constexpr engine::Rect kMirrored{1.0f, 0.0f, -1.0f, 1.0f};
+
 // The screen shows what the interior mirror's camera sees while the mirror is shown.
 void buildMirror(engine::Scene& scene, CarParts& parts) {
     GameObject& view = uibuild::widget(scene, *parts.canvas, "RearViewMirror", layout::kRearView);
     auto& picture = view.addComponent<engine::RawImage>();
     GameObject* interior = parts.model.mirror;
     picture.texture = interior->getComponentInChildren<engine::Camera>(true)->targetTexture->name;
+    picture.uvRect = kMirrored;
     picture.raycastTarget = false;
     view.setActive(false);
     parts.rearView = &view;

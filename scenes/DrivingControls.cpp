@@ -177,15 +177,22 @@ void buildInstruments(Layout& ui, DrivingControls& c) {
     c.driver->Gears = c.gearReadout;
 }
 
+// The wheel the driver turns: the car model's own, carried on its air suspension, or where the
+// model has none, an empty object in its place.
+GameObject* steeringWheel(engine::Scene& scene, GameObject& car, const DriverSetup& setup) {
+    if (GameObject* modelWheel = car.findChild("AirBody/SteeringWheel")) return modelWheel;
+    GameObject& wheel = scene.createObject("SteeringWheel", &car);
+    wheel.transform().setLocalPosition(setup.steeringWheel);
+    return &wheel;
+}
+
 void dressCar(engine::Scene& scene, GameObject& car, int carIndex, DrivingControls& c) {
     const DriverSetup& setup = driverSetup(carIndex);
     c.driver = &car.addComponent<CarUserControl>();
     CarUserControl& driver = *c.driver;
 
-    GameObject& wheel = scene.createObject("SteeringWheel", &car);
-    wheel.transform().setLocalPosition(setup.steeringWheel);
     driver.HasSteeringWheel = true;
-    driver.SteeringWheel = &wheel;
+    driver.SteeringWheel = steeringWheel(scene, car, setup);
 
     GameObject& speedo = scene.createObject("Speedo", &car);
     speedo.transform().setLocalPosition(setup.speedo);

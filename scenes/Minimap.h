@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/render/Camera.h"
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -11,10 +15,13 @@ class MapFollow;
 
 // The layer of the map markers: the map camera sees them, the views of the car do not.
 inline constexpr int kMapMarkerLayer = 8;
+// What every camera but the map's draws: the chase and cockpit views, the interior mirror.
+inline constexpr std::uint32_t kWorldViewLayers =
+    engine::Camera::kAllLayers & ~(1u << kMapMarkerLayer);
 
 // The minimap: a rig with a camera looking straight down into the render texture "minimap",
 // an arrow marker for the player's car (and the opponent's if asked), and the picture on the
-// dashboard's canvas, top left, clear of the fuel gauge.
+// dashboard's canvas, top left.
 struct Minimap {
     MapFollow& follow;
     engine::Camera& camera;
