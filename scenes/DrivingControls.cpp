@@ -38,6 +38,7 @@ namespace {
 
 constexpr float kLetterSize = 28.0f;
 constexpr float kWordSize = 15.0f;
+constexpr float kSpeedoCharacterSize = 0.05f;  // metres
 constexpr engine::Color kFuelColour{1.0f, 0.7f, 0.15f, 1.0f};
 
 class Layout {
@@ -186,6 +187,15 @@ GameObject* steeringWheel(engine::Scene& scene, GameObject& car, const DriverSet
     return &wheel;
 }
 
+// Where the speed read-out sits: under the top of the model's wheel, seen through it from the
+// driver's seat, or where the driver's kit says when the car has no model.
+engine::Vec3 speedoAt(const GameObject& wheel, const DriverSetup& setup) {
+    constexpr engine::Vec3 kBehindTheWheel{0.0f, 0.1f, 0.15f};
+    if (wheel.getComponent<engine::MeshRenderer>())
+        return wheel.transform().localPosition() + kBehindTheWheel;
+    return setup.speedo;
+}
+
 void dressCar(engine::Scene& scene, GameObject& car, int carIndex, DrivingControls& c) {
     const DriverSetup& setup = driverSetup(carIndex);
     c.driver = &car.addComponent<CarUserControl>();
@@ -195,9 +205,11 @@ void dressCar(engine::Scene& scene, GameObject& car, int carIndex, DrivingContro
     driver.SteeringWheel = steeringWheel(scene, car, setup);
 
     GameObject& speedo = scene.createObject("Speedo", &car);
-    speedo.transform().setLocalPosition(setup.speedo);
+    speedo.transform().setLocalPosition(speedoAt(*driver.SteeringWheel, setup));
     driver.HasSpeedo = true;
     driver.Speedometer = &speedo.addComponent<engine::TextMesh>("0");
+    driver.Speedometer->color = engine::Color::white();
+    driver.Speedometer->characterSize = kSpeedoCharacterSize;
 
     if (setup.hasWing) {
         GameObject& wing = scene.createObject("RearWing", &car);
