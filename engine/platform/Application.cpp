@@ -90,6 +90,7 @@ bool Application::step() {
         SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
         return true;
     }
+    followWindowSize();
     input_->beginFrame();
     world_.frame(clock_.tick(engine::FrameClock::Clock::now()));
     return true;
@@ -121,9 +122,6 @@ void Application::handle(const SDL_Event& e) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 focusGained();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                resized();
-                break;
             default:
                 break;
         }
@@ -143,9 +141,13 @@ void Application::focusGained() {
     clock_.resume(engine::FrameClock::Clock::now());
 }
 
-void Application::resized() {
-    renderer_->windowResized();
-    screen_->setSize(window_->pixelWidth(), window_->pixelHeight());
+// Checked every frame rather than on SDL's size events, which some window systems send late or
+// not at all (a screen's pixel density changing, a window resized before it was shown).
+void Application::followWindowSize() {
+    int width = window_->pixelWidth(), height = window_->pixelHeight();
+    screen_->setSize(width, height);
+    // The display may not have carried out a resize yet: asked again next frame.
+    if (width != renderer_->width() || height != renderer_->height()) renderer_->windowResized();
 }
 
 void Application::keepToFrameRate() {

@@ -49,7 +49,7 @@ class Application {
     void handle(const SDL_Event& event);
     void focusLost();
     void focusGained();
-    void resized();
+    void followWindowSize();
     void keepToFrameRate();
     int finish();
 

@@ -66,7 +66,8 @@ void OgreContext::loadRenderSystem(RenderApi api) {
 
 void OgreContext::createWindow(SdlWindow& window) {
     Ogre::NameValuePairList params;
-    params["externalWindowHandle"] = window.nativeHandle();
+    // OGRE draws into a child window of its own that fills ours; ours keeps every input event.
+    params["parentWindowHandle"] = window.nativeHandle();
     params["vsync"] = "false";
     params["FSAA"] = "0";  // multisampling triples the cost on a software renderer
     window_ = root_->createRenderWindow("Redline Garage", window.pixelWidth(), window.pixelHeight(),
@@ -74,8 +75,9 @@ void OgreContext::createWindow(SdlWindow& window) {
     window_->setActive(true);
 }
 
-void OgreContext::windowResized() {
-    window_->windowMovedOrResized();
+// Told the size in pixels rather than measured, so a high-DPI screen gets its full resolution.
+void OgreContext::windowResized(int width, int height) {
+    if (width > 0 && height > 0) window_->resize(unsigned(width), unsigned(height));
 }
 
 void OgreContext::addResourceLocations() {

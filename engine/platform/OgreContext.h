@@ -36,7 +36,7 @@ class OgreContext {
     Ogre::RenderWindow& window() { return *window_; }
     Ogre::OverlaySystem& overlaySystem() { return *overlays_; }
     // The window changed size: the render window follows.
-    void windowResized();
+    void windowResized(int width, int height);
 
   private:
     void loadRenderSystem(RenderApi api);

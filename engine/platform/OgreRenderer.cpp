@@ -95,13 +95,23 @@ const engine::UiFonts& OgreRenderer::fonts() const {
     return imgui_->fonts();
 }
 
+int OgreRenderer::width() const {
+    return int(context_->window().getWidth());
+}
+int OgreRenderer::height() const {
+    return int(context_->window().getHeight());
+}
+
 void OgreRenderer::windowResized() {
-    context_->windowResized();
+    context_->windowResized(window_.pixelWidth(), window_.pixelHeight());
     views_->windowResized();
 }
 
 void OgreRenderer::applySettings(engine::World& world) {
-    const engine::RenderSettings& settings = engine::renderSettings(world);
+    // A world whose scenes set no lighting of their own draws with the defaults.
+    static const engine::RenderSettings kDefaults;
+    const auto* found = world.findService<engine::RenderSettings>();
+    const engine::RenderSettings& settings = found ? *found : kDefaults;
     scene_->setAmbientLight(toOgre(settings.ambientColor));
     const engine::Fog& fog = settings.fog;
     if (fog.enabled)

@@ -37,7 +37,6 @@ class SdlWindow;
 // picture and the 2D interface are drawn.
 class OgreRenderer : public engine::WorldSystem {
   public:
-
     // Problems (a missing font) go to log, which must outlive the renderer.
     OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
                  RenderApi api = renderApiFromEnvironment());
@@ -56,6 +55,9 @@ class OgreRenderer : public engine::WorldSystem {
     void setPreset(const RenderPreset& preset);
     const RenderPreset& preset() const { return preset_; }
     void windowResized();
+    // The size of the picture it draws, in pixels.
+    int width() const;
+    int height() const;
 
     // The picture of the last frame drawn, as the window shows it.
     RgbImage capture();

@@ -31,7 +31,7 @@ class SdlWindow {
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
 
-    // The native window handle in the form OGRE's "externalWindowHandle" takes.
+    // The native window handle in the form OGRE's "parentWindowHandle" takes.
     std::string nativeHandle() const;
     SDL_Window* sdl() const { return window_; }
     std::uint32_t id() const;

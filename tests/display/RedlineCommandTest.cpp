@@ -23,7 +23,7 @@ class RedlineCommandTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     int run(const std::string& args, const std::string& environment = "") {
-        std::string command = environment + " ALSOFT_DRIVERS=null " + REDLINE_COMMAND +
+        std::string command = environment + " env ALSOFT_DRIVERS=null " + REDLINE_COMMAND +
                               " --data-dir '" + (folder / "data").string() + "' " + args + " >'" +
                               (folder / "out.txt").string() + "' 2>'" +
                               (folder / "log.txt").string() + "'";
@@ -102,6 +102,20 @@ TEST_F(RedlineCommandTest, TheDrivingTestGroundAddsTheOnScreenControls) {
 TEST_F(RedlineCommandTest, HeadlessRunsWithoutADisplay) {
     EXPECT_EQ(run("--headless --scene test-ground --frames 60", "env -u DISPLAY"), 0);
     EXPECT_EQ(run("--headless --frames 60", "env -u DISPLAY"), 0) << "the default start scene";
+}
+
+TEST_F(RedlineCommandTest, EndsCleanlyOnTerminationSignals) {
+    // The game runs until told to stop; timeout passes on the game's own exit status.
+    for (const char* signal : {"TERM", "INT"}) {
+        EXPECT_EQ(run("--scene test-ground",
+                      std::string("timeout --preserve-status -s ") + signal + " 3"),
+                  0)
+            << "windowed, SIG" << signal;
+        EXPECT_EQ(run("--headless --scene test-ground",
+                      std::string("timeout --preserve-status -s ") + signal + " 1 env -u DISPLAY"),
+                  0)
+            << "headless, SIG" << signal;
+    }
 }
 
 TEST_F(RedlineCommandTest, RefusesWhatItCannotDo) {
