@@ -105,14 +105,16 @@ TEST_F(RedlineCommandTest, HeadlessRunsWithoutADisplay) {
 }
 
 TEST_F(RedlineCommandTest, EndsCleanlyOnTerminationSignals) {
-    // The game runs until told to stop; timeout passes on the game's own exit status.
+    // The game runs until told to stop; timeout passes on the game's own exit status. In the
+    // foreground it signals the game once: a second signal would end it at once, by design.
     for (const char* signal : {"TERM", "INT"}) {
         EXPECT_EQ(run("--scene test-ground",
-                      std::string("timeout --preserve-status -s ") + signal + " 3"),
+                      std::string("timeout --foreground --preserve-status -s ") + signal + " 3"),
                   0)
             << "windowed, SIG" << signal;
         EXPECT_EQ(run("--headless --scene test-ground",
-                      std::string("timeout --preserve-status -s ") + signal + " 1 env -u DISPLAY"),
+                      std::string("timeout --foreground --preserve-status -s ") + signal +
+                          " 1 env -u DISPLAY"),
                   0)
             << "headless, SIG" << signal;
     }
