@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
-  libsdl2-dev libogre-1.12-dev libimgui-dev libepoxy-dev
+  libsdl2-dev libogre-1.12-dev libimgui-dev libepoxy-dev libstb-dev
   libbullet-dev libopenal-dev libsqlite3-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   fonts-dejavu-core
