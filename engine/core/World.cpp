@@ -20,11 +20,17 @@ World::World(std::unique_ptr<KeyStore> keys)
 
 World::~World() {
     sequences_.clear();
-    for (WorldSystem* s : systems_) s->sceneUnloading(*this);
+    forEachSystem([&](WorldSystem& s) { s.sceneUnloading(*this); });
     scene_.reset();
     keys_->flush();
     // Services go in reverse order of registration: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+}
+
+// By index: a system may add another from inside its turn; the newcomer joins at once.
+template <class F>
+void World::forEachSystem(F&& call) {
+    for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
 
 void World::removeSystem(WorldSystem& system) {
@@ -39,7 +45,7 @@ void World::frame(float realDelta) {
     time_.unscaledDeltaTime = real;
     time_.unscaledTime += real;
 
-    for (WorldSystem* s : systems_) s->beginFrame(*this);
+    forEachSystem([&](WorldSystem& s) { s.beginFrame(*this); });
     startPending();
 
     accumulator_ += scaled;
@@ -57,7 +63,7 @@ void World::frame(float realDelta) {
     time_.smoothDeltaTime += (scaled - time_.smoothDeltaTime) * kSmoothing;
     updatePass();
     sequences_.resume(time_.frameCount, scaled, real);
-    for (WorldSystem* s : systems_) s->endFrame(*this);
+    forEachSystem([&](WorldSystem& s) { s.endFrame(*this); });
     endOfFrame();
 }
 
@@ -100,7 +106,7 @@ void World::fixedStep() {
         }
         c->fixedUpdate();
     }
-    for (WorldSystem* s : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
+    forEachSystem([&](WorldSystem& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = false;
 }
@@ -143,7 +149,7 @@ void World::resume() {
 void World::replaceScene(std::unique_ptr<Scene> next) {
     keys_->flush();
     sequences_.clear();
-    for (WorldSystem* s : systems_) s->sceneUnloading(*this);
+    forEachSystem([&](WorldSystem& s) { s.sceneUnloading(*this); });
     scene_ = std::move(next);
 }
 

@@ -76,6 +76,8 @@ class World {
     void replaceScene(std::unique_ptr<Scene> next);
 
   private:
+    template <class F>
+    void forEachSystem(F&& call);
     void startPending();
     void fixedStep();
     void updatePass();

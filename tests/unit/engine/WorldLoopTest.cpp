@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,37 @@ TEST(EulerAngles, RoundTripThroughQuaternions) {
         EXPECT_LT(angleBetween(Quat::euler(back), Quat::euler(c.euler)), 0.01f)
             << c.euler.x << "," << c.euler.y << "," << c.euler.z;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A system that installs another from inside its own turn, as lazily made services do.
+class Spawner : public WorldSystem {
+  public:
+    void beginFrame(World& world) override {
+        if (!child) {
+            child = std::make_unique<Counter>();
+            world.addSystem(*child);
+        }
+    }
+    struct Counter : WorldSystem {
+        int frames = 0;
+        void beginFrame(World&) override { ++frames; }
+    };
+    std::unique_ptr<Counter> child;
+};
+
+TEST(WorldSystems, ASystemAddedDuringATurnIsSafeAndTakesPartFromThen) {
+    World world;
+    world.log().setEcho(false);
+    Spawner spawner;
+    world.addSystem(spawner);  // the only system: adding another grows the list mid-walk
+    world.runFrames(3);
+    ASSERT_NE(spawner.child, nullptr);
+    EXPECT_EQ(spawner.child->frames, 3) << "it joins in the frame it was added";
+    world.removeSystem(*spawner.child);
 }
 
 }  // namespace
