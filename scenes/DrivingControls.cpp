@@ -264,11 +264,11 @@ void bindShortcuts(DrivingControls& c) {
     bindShortcut(c.gas, KeyCode::UpArrow, GamepadAxis::RightTrigger, std::nullopt);
     bindShortcut(c.brake, KeyCode::DownArrow, GamepadAxis::LeftTrigger, std::nullopt);
     bindShortcut(c.handbrake, KeyCode::Space, std::nullopt, GamepadButton::A);
-    bindShortcut(c.drive, KeyCode::None, std::nullopt, GamepadButton::DpadUp);
-    bindShortcut(c.reverse, KeyCode::None, std::nullopt, GamepadButton::DpadDown);
-    bindShortcut(c.neutral, KeyCode::None, std::nullopt, GamepadButton::DpadLeft);
-    bindShortcut(c.sport, KeyCode::None, std::nullopt, GamepadButton::DpadRight);
-    bindShortcut(c.cruise, KeyCode::None, std::nullopt, GamepadButton::Y);
+    bindShortcut(c.drive, KeyCode::D, std::nullopt, GamepadButton::DpadUp);
+    bindShortcut(c.reverse, KeyCode::R, std::nullopt, GamepadButton::DpadDown);
+    bindShortcut(c.neutral, KeyCode::N, std::nullopt, GamepadButton::DpadLeft);
+    bindShortcut(c.sport, KeyCode::S, std::nullopt, GamepadButton::DpadRight);
+    bindShortcut(c.cruise, KeyCode::X, std::nullopt, GamepadButton::Y);
 }
 
 }  // namespace

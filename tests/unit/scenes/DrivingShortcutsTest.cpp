@@ -58,4 +58,21 @@ TEST_F(DrivingShortcutsTest, PadButtonsShiftAndArrowKeysDrive) {
     EXPECT_EQ(key("Acc"), -1) << "gas in reverse";
 }
 
+// A desktop player shifts with the letters on the keys.
+TEST_F(DrivingShortcutsTest, LetterKeysWorkTheGearSelector) {
+    struct Case {
+        KeyCode key;
+        const char* written;
+        int value;
+    };
+    for (Case c : {Case{KeyCode::R, "Drive", 0}, Case{KeyCode::N, "Drive", 2},
+                   Case{KeyCode::D, "Drive", 1}, Case{KeyCode::S, "Sport", 1}}) {
+        feed.keyDown(c.key);
+        frame();
+        feed.keyUp(c.key);
+        frame();
+        EXPECT_EQ(key(c.written), c.value) << c.written;
+    }
+}
+
 }  // namespace
