@@ -7,6 +7,7 @@
 #include "engine/core/KeyStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/core/render/Camera.h"
 #include "engine/core/render/Light.h"
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/core/render/MeshShapes.h"
@@ -18,6 +19,7 @@
 #include "scenes/Dashboard.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/Minimap.h"
+#include "scenes/SkyColour.h"
 #include "scenes/TestGround.h"
 #include "state/Keys.h"
 
@@ -82,6 +84,15 @@ void addDayAndNight(engine::Scene& scene) {
     }
 }
 
+// Every view of the car, shown or not, clears to the sky of the hour.
+void addSky(engine::Scene& scene) {
+    auto& sky = scene.createObject("Sky").addComponent<SkyColour>();
+    for (engine::Component* c : scene.components()) {
+        auto* camera = dynamic_cast<engine::Camera*>(c);
+        if (camera && camera->gameObject().compareTag("MainCamera")) sky.cameras.push_back(camera);
+    }
+}
+
 }  // namespace
 
 void buildTestDrive(engine::Scene& scene) {
@@ -92,6 +103,7 @@ void buildTestDrive(engine::Scene& scene) {
     buildCameraRig(scene, car, dashboard.canvas);
     buildMinimap(scene, dashboard.canvas);
     addDayAndNight(scene);
+    addSky(scene);
 }
 
 void registerTestDrive(engine::World& world) {

@@ -176,3 +176,18 @@ TEST_F(TestDriveTest, TheViewButtonCyclesToTheCockpitAndTheDashboardFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The evening of the test drive turns to night within minutes; the sky must follow.
+TEST_F(TestDriveTest, TheSkyDarkensWithTheEvening) {
+    auto* eye = world.scene().find("Camera1")->getComponent<Camera>();
+    ASSERT_NE(eye, nullptr);
+    const Color evening = eye->backgroundColor;
+    world.runSeconds(150.0f);  // an hour a minute from 18:00: past 20:00
+    const Color night = eye->backgroundColor;
+    EXPECT_LT(night.b, evening.b - 0.2f) << "the sky is darker at night";
+    EXPECT_LT(night.r + night.g + night.b, 0.5f);
+}
+
+}  // namespace
