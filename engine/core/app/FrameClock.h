@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace engine {
 
@@ -21,10 +22,21 @@ class FrameClock {
 
     // How long to wait before starting the next frame to run at framesPerSecond;
     // zero when the frame already took that long or no rate is asked for (0 or less).
-    Clock::duration waitBeforeNextFrame(int framesPerSecond, Clock::time_point now) const;
+    Clock::duration waitBeforeNextFrame(int framesPerSecond, Clock::time_point now);
 
   private:
+    // When the next frame is due, and the frame length it was worked out with.
+    struct Schedule {
+        Clock::time_point due;
+        Clock::duration frame;
+    };
+
     Clock::time_point last_;
+    // When the current frame was due to begin: frames are counted from there rather than
+    // from when they did begin, so the little a sleep oversleeps does not add up and
+    // lower the rate.
+    Clock::time_point frameDue_ = last_;
+    std::optional<Schedule> next_;
     bool paused_ = false;
 };
 

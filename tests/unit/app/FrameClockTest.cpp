@@ -36,4 +36,28 @@ TEST(FrameClock, WaitsToKeepTheTargetFrameRate) {
     EXPECT_EQ(clock.waitBeforeNextFrame(-1, t0), Clock::duration::zero());
 }
 
+// A sleep wakes a little late; those moments must not add up, or 80 frames a second
+// becomes 78.
+TEST(FrameClock, OversleepingDoesNotLowerTheFrameRate) {
+    constexpr auto kOversleep = 300us;
+    constexpr auto kWork = 4ms;
+    Clock::time_point now{};
+    FrameClock clock(now);
+    for (int frame = 0; frame < 80; ++frame) {
+        clock.tick(now);
+        now += kWork;
+        now += clock.waitBeforeNextFrame(80, now) + kOversleep;
+    }
+    EXPECT_LE(now - Clock::time_point{}, 1s + kOversleep);
+}
+
+TEST(FrameClock, AFrameThatRanLateIsNotMadeUpFor) {
+    Clock::time_point t0{};
+    FrameClock clock(t0);
+    clock.tick(t0);
+    clock.waitBeforeNextFrame(80, t0 + 100ms);
+    clock.tick(t0 + 100ms);  // a stall
+    EXPECT_EQ(clock.waitBeforeNextFrame(80, t0 + 101ms), 12500us - 1ms) << "a full frame again";
+}
+
 }  // namespace
