@@ -33,6 +33,7 @@ constexpr float kLampSpacing = 40.0f;
 constexpr float kLampHeight = 6.0f;
 constexpr float kLampIntensity = 1.5f;
 constexpr float kGroundSize = 1200.0f;
+constexpr int kDrivingFrameRate = 80;
 
 std::shared_ptr<const LightingPreset> eveningColours() {
     const engine::Color night{0.04f, 0.05f, 0.1f, 1.0f};
@@ -96,6 +97,8 @@ void addSky(engine::Scene& scene) {
 }  // namespace
 
 void buildTestDrive(engine::Scene& scene) {
+    // Driving levels ask for 80 frames a second.
+    scene.world().time().targetFrameRate = kDrivingFrameRate;
     engine::GameObject& car = buildTestGround(scene);
     addScenery(scene);
     buildDrivingControls(scene, car, scene.world().keys().getInt(keys::Car));

@@ -180,6 +180,10 @@ TEST_F(TestDriveTest, TheViewButtonCyclesToTheCockpitAndTheDashboardFollows) {
 namespace {
 
 // The evening of the test drive turns to night within minutes; the sky must follow.
+TEST_F(TestDriveTest, AsksForEightyFramesASecond) {
+    EXPECT_EQ(world.time().targetFrameRate, 80);
+}
+
 TEST_F(TestDriveTest, TheSkyDarkensWithTheEvening) {
     auto* eye = world.scene().find("Camera1")->getComponent<Camera>();
     ASSERT_NE(eye, nullptr);
