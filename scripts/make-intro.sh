@@ -6,13 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=${1:-assets/video/intro.mp4}
-font_dir=/usr/share/fonts/truetype/dejavu
-bold=$font_dir/DejaVuSans-Bold.ttf
-regular=$font_dir/DejaVuSans.ttf
-for f in "$bold" "$regular"; do
-  [ -r "$f" ] || { echo "missing font $f (package fonts-dejavu-core)" >&2; exit 1; }
-done
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (package ffmpeg)" >&2; exit 1; }
+source scripts/video-tools.sh
 
 width=640
 height=360

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Frames per second of the test ground at 1280x720, both presets: with every core, then as a
+# Frames per second of the driving levels at 1280x720, both presets: with every core, then as a
 # two-core machine (llvmpipe on two threads, the process pinned to two cores).
 set -euo pipefail
 build_dir=${1:-build}

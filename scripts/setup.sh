@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libdbus-1-dev dbus-daemon libglib2.0-bin
 )
 
 missing=()
