@@ -19,9 +19,11 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// HOME, or the password database's entry when HOME is not set.
+// HOME, or the password database's entry when HOME is not set or not absolute (a relative
+// one would move the saves with the working folder).
 std::string homeFolder() {
-    if (std::string home = environment("HOME"); !home.empty()) return home;
+    if (std::string home = environment("HOME"); std::filesystem::path(home).is_absolute())
+        return home;
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size : 16384);
     passwd entry{};
@@ -38,8 +40,8 @@ std::filesystem::path chooseDataDir(const DataDirSources& sources) {
     if (!sources.dataDirVariable.empty()) return sources.dataDirVariable;
     std::filesystem::path xdg(sources.xdgDataHome);
     if (xdg.is_absolute()) return xdg / kAppFolder;
-    if (!sources.home.empty())
-        return std::filesystem::path(sources.home) / ".local/share" / kAppFolder;
+    if (std::filesystem::path home(sources.home); home.is_absolute())
+        return home / ".local/share" / kAppFolder;
     return {};
 }
 

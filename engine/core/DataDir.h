@@ -18,7 +18,8 @@ struct DataDirSources {
 };
 
 // The first folder given: --data-dir, REDLINE_DATA_DIR, $XDG_DATA_HOME/redline-garage (only an
-// absolute XDG_DATA_HOME counts), ~/.local/share/redline-garage. Empty if none is known.
+// absolute XDG_DATA_HOME counts), ~/.local/share/redline-garage (only an absolute home counts).
+// Empty if none is known.
 std::filesystem::path chooseDataDir(const DataDirSources& sources);
 
 // The data folder for the --data-dir value (empty when not given) and this process's environment.

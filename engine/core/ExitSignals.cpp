@@ -24,8 +24,8 @@ void installExitSignals() {
     sigemptyset(&action.sa_mask);
     // SA_RESETHAND: the handler runs once, the next signal has its default effect.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // SIGHUP comes from a terminal that was closed: the player left, as with SIGTERM.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool exitRequested() {

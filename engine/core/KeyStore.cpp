@@ -76,6 +76,11 @@ bool KeyStore::hasKey(std::string_view key) const {
     return find(key) != nullptr;
 }
 
+std::optional<KeyValue> KeyStore::value(std::string_view key) const {
+    const KeyValue* v = find(key);
+    return v ? std::optional<KeyValue>(*v) : std::nullopt;
+}
+
 template <class T, class V>
 void KeyStore::set(std::string_view key, const V& value) {
     auto it = values_.find(key);
@@ -127,15 +132,18 @@ void KeyStore::markDirty(Node& node) {
     dirty_.push_back(&node);
 }
 
-void KeyStore::flushIfDue(double now) {
-    if (dirty_.empty() || now - lastFlush_ < kFlushInterval) return;
+void KeyStore::flushIfDue(Clock::time_point now) {
+    if (dirty_.empty() || (lastFlush_ && now - *lastFlush_ < kFlushInterval)) return;
     lastFlush_ = now;
     flush();
 }
 
 bool KeyStore::flush() {
     if (dirty_.empty()) return true;
-    if (backend_ && !backend_->write(pendingChanges())) return false;
+    if (backend_) {
+        if (!backend_->write(pendingChanges())) return false;
+        ++saves_;
+    }
     settleSaved();
     return true;
 }

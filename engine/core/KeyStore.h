@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,7 +38,10 @@ class KeyStoreBackend {
 // updated by flush(). A missing key, or a key holding another type, reads as 0, 0.0 or "".
 class KeyStore {
   public:
-    static constexpr double kFlushInterval = 0.1;  // seconds between saves of dirty keys
+    using Clock = std::chrono::steady_clock;
+    // Real time between saves of dirty keys. Never game time: a headless run goes far faster
+    // than real time and would commit thousands of times a second.
+    static constexpr std::chrono::milliseconds kFlushInterval{100};
 
     KeyStore() = default;
     explicit KeyStore(std::unique_ptr<KeyStoreBackend> backend);
@@ -49,6 +53,8 @@ class KeyStore {
     float getFloat(std::string_view key) const;
     std::string getString(std::string_view key) const;
     bool hasKey(std::string_view key) const;
+    // The value with its type, for a reader that takes any type; nothing for a missing key.
+    std::optional<KeyValue> value(std::string_view key) const;
 
     void setInt(std::string_view key, std::int32_t value);
     void setFloat(std::string_view key, float value);
@@ -57,11 +63,13 @@ class KeyStore {
     void deleteAll();
 
     // Saves dirty keys if the last save was at least kFlushInterval ago.
-    void flushIfDue(double now);
+    void flushIfDue(Clock::time_point now);
     // Saves every dirty key now. Returns false if the backend refused the write
     // (the keys stay dirty and are tried again).
     bool flush();
     bool dirty() const { return !dirty_.empty(); }
+    // Saves written to the saved copy so far.
+    long saves() const { return saves_; }
     size_t size() const { return liveCount_; }
 
     // Where the saved copy reports its problems, also those found while it was opened.
@@ -93,7 +101,8 @@ class KeyStore {
     std::vector<Node*> dirty_;
     size_t liveCount_ = 0;
     std::unique_ptr<KeyStoreBackend> backend_;
-    double lastFlush_ = -1e9;
+    std::optional<Clock::time_point> lastFlush_;
+    long saves_ = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@ struct LogLine {
     std::string text;
 };
 
-// The diagnostic log. Lines go to stderr (unless muted) and are kept so tests can read them.
+// The diagnostic log. Lines go to stderr (unless muted) and are kept so tests can read them;
+// the shipped game keeps none (setKeepLines(false)): nothing of its own may depend on them.
 class Log {
   public:
     void info(std::string_view text);
@@ -24,6 +25,7 @@ class Log {
     int count(std::string_view text) const;
     void clear() { lines_.clear(); }
     void setEcho(bool echo) { echo_ = echo; }
+    void setKeepLines(bool keep);
 
   private:
     void write(LogLevel level, std::string_view text);
@@ -31,6 +33,7 @@ class Log {
     static constexpr size_t kMaxKeptLines = 10000;
     std::vector<LogLine> lines_;
     bool echo_ = true;
+    bool keep_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -26,6 +29,17 @@ bool SceneLoader::hasScene(std::string_view name) const {
 }
 bool SceneLoader::hasScene(int buildIndex) const {
     return lookup(buildIndex) != nullptr;
+}
+
+std::vector<SceneName> SceneLoader::registered() const {
+    std::vector<SceneName> all;
+    for (const auto& [name, entry] : byName_) all.push_back({entry.index, entry.name});
+    // byName_ is in name order already; a stable sort keeps it among equal indices.
+    auto unnumberedLast = [](int index) { return index == kNoIndex ? INT_MAX : index; };
+    std::stable_sort(all.begin(), all.end(), [&](const SceneName& a, const SceneName& b) {
+        return unnumberedLast(a.buildIndex) < unnumberedLast(b.buildIndex);
+    });
+    return all;
 }
 
 const SceneLoader::Entry* SceneLoader::find(int buildIndex) const {
@@ -89,6 +103,10 @@ int SceneLoader::activeIndex() const {
 }
 std::string SceneLoader::activeName() const {
     return world_.scene().name();
+}
+
+void SceneLoader::switchNow() {
+    if (pending_ && !pendingAsync_) endOfFrame();
 }
 
 void SceneLoader::endOfFrame() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,12 @@ struct AsyncLoad {
     float progress = 0.0f;
 };
 
+// A registered scene as the command line names it.
+struct SceneName {
+    int buildIndex;
+    std::string name;
+};
+
 // Scenes registered by build index and name, built by code. A load "at once" replaces the
 // scene at the end of the current frame; a background load completes a few frames later.
 class SceneLoader {
@@ -26,11 +33,14 @@ class SceneLoader {
     static constexpr int kNoIndex = -1;
 
     explicit SceneLoader(World& world) : world_(world) {}
+    World& world() const { return world_; }
 
     // Pass kNoIndex for a scene reached only by name.
     void registerScene(int buildIndex, std::string name, Builder builder);
     bool hasScene(std::string_view name) const;
     bool hasScene(int buildIndex) const;
+    // Every registered scene: the numbered ones by build index, then the others by name.
+    std::vector<SceneName> registered() const;
 
     bool load(int buildIndex);
     bool load(std::string_view name);
@@ -43,6 +53,9 @@ class SceneLoader {
 
     // Called by the world once a frame, after drawing.
     void endOfFrame();
+    // Switches at once to a scene asked for at once, as a game does before its first frame so
+    // that the first frame drawn shows it. A background load keeps its pace.
+    void switchNow();
 
   private:
     struct Entry {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,9 @@ constexpr int kBusyTimeoutMs = 1000;
 constexpr int kMaxSetAsideAttempts = 100;
 constexpr const char* kWalSuffix = "-wal";
 constexpr const char* kShmSuffix = "-shm";
+constexpr const char* kBuildingSuffix = ".new";  // a store being made on a first start
+// Any database holds at least one page of at least this many bytes.
+constexpr std::uintmax_t kSmallestDatabase = 512;
 constexpr const char* kNotSaved = "; progress will not be saved this session";
 
 // How each value is stored: ints as integers, floats as the integer of their 32 bits (a
@@ -42,9 +46,29 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM keys WHERE key = ?1";
 
+// What reading a file can answer about the file itself, rather than about the machine (a
+// locked file, a failing disk, no memory): "unsupported file format" comes as a plain error.
 bool isDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT;
+}
+
+// The file's name as an SQLite URI, which may carry parameters after a '?'.
+std::string fileUri(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    const fs::path absolute = fs::absolute(file);
+    for (unsigned char c : absolute.native()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri;
 }
 
 fs::path withSuffix(const fs::path& file, const std::string& suffix) {
@@ -167,7 +191,9 @@ SqliteKeyStore::~SqliteKeyStore() = default;
 
 bool SqliteKeyStore::prepareFolder(const fs::path& folder) {
     if (folder.empty()) {
-        log_.error(std::string("No data folder is known (HOME is not set)") + kNotSaved);
+        log_.error(
+            std::string("No data folder is known (HOME is not set, or not an absolute path)") +
+            kNotSaved);
         return false;
     }
     std::error_code ec;
@@ -181,25 +207,111 @@ bool SqliteKeyStore::prepareFolder(const fs::path& folder) {
 }
 
 SqliteKeyStore::Outcome SqliteKeyStore::open() {
-    if (Outcome o = checkFile(); o != Outcome::Opened) return o;
-    sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE |
-                      SQLITE_OPEN_NOMUTEX;  // used by the game thread alone
-    const int code = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
-    db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
-    if (code != SQLITE_OK) return failure(code);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    // Until the file is known to be ours, closing must not checkpoint it or delete its -wal.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    if (Outcome o = checkIntegrity(); o != Outcome::Opened) return o;
     bool fresh = false;
-    if (Outcome o = checkFormat(fresh); o != Outcome::Opened) return o;
-    if (!fresh) {
-        if (Outcome o = loadRows(); o != Outcome::Opened) return o;
+    switch (findSave()) {
+        case Found::Damaged:
+            return Outcome::Unreadable;
+        case Found::Nothing:
+            if (Outcome o = createStore(); o != Outcome::Opened) return o;
+            break;
+        case Found::Save:
+            if (Outcome o = readSave(fresh); o != Outcome::Opened) return o;
+            break;
     }
-    // The file is ours and has been read: from here on it is written.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return openForWriting(fresh);
+}
+
+// SQLite would take an empty or missing file for a new database and delete a -wal left beside
+// it, and would write over a file too short to hold a database; what is left of a save is kept.
+SqliteKeyStore::Found SqliteKeyStore::findSave() {
+    std::error_code ec;
+    fs::file_status status = fs::status(file_, ec);
+    const bool logLeft = fs::file_size(withSuffix(file_, kWalSuffix), ec) > 0 && !ec;
+    if (!fs::exists(status)) {
+        if (!logLeft) return Found::Nothing;
+        problem_ = "its database file is missing, only its -wal is left";
+        return Found::Damaged;
+    }
+    if (!fs::is_regular_file(status)) {
+        problem_ = "it is not a regular file";
+        return Found::Damaged;
+    }
+    const std::uintmax_t size = fs::file_size(file_, ec);
+    if (ec) return Found::Save;                        // opening it tells what is wrong
+    if (size == 0 && !logLeft) return Found::Nothing;  // a first start that ended early
+    if (size == 0) {
+        problem_ = "its database file is empty, only its -wal holds data";
+        return Found::Damaged;
+    }
+    if (size < kSmallestDatabase) {
+        problem_ = "the file is too short to be a database (" + std::to_string(size) + " bytes)";
+        return Found::Damaged;
+    }
+    return Found::Save;
+}
+
+// The store is built under a temporary name and renamed into place, so a first start that is
+// killed or runs out of disk leaves either no save or a complete empty one.
+SqliteKeyStore::Outcome SqliteKeyStore::createStore() {
+    const fs::path building = withSuffix(file_, kBuildingSuffix);
+    removeWithCompanions(building);  // what an earlier interrupted start left
+    Outcome outcome = buildEmptyStore(building);
+    close();  // the last connection: copies the log back and removes it
+    if (outcome == Outcome::Opened) outcome = moveIntoPlace(building);
+    if (outcome != Outcome::Opened) removeWithCompanions(building);
+    return outcome;
+}
+
+SqliteKeyStore::Outcome SqliteKeyStore::buildEmptyStore(const fs::path& building) {
+    if (Outcome o = connect(building.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        o != Outcome::Opened)
+        return o;
+    if (Outcome o = configure(); o != Outcome::Opened) return o;
+    return createSchema();
+}
+
+SqliteKeyStore::Outcome SqliteKeyStore::moveIntoPlace(const fs::path& building) {
+    // An empty -wal or an -shm without their database describe nothing, but SQLite would
+    // take them for the new store's.
+    std::error_code ec;
+    for (const char* suffix : {kWalSuffix, kShmSuffix}) fs::remove(withSuffix(file_, suffix), ec);
+    fs::rename(building, file_, ec);  // over an empty file a first start left
+    if (!ec) return Outcome::Opened;
+    problem_ = "cannot move the new store into place: " + ec.message();
+    return Outcome::Unavailable;
+}
+
+void SqliteKeyStore::removeWithCompanions(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", kWalSuffix, kShmSuffix})
+        fs::remove(withSuffix(file, suffix), ec);
+}
+
+// Read over a connection that cannot change the file. Without a -wal beside it, the file
+// holds the whole save and is read as unchangeable, so checking it creates no -wal or -shm
+// that a damaged file would then be set aside with; with a -wal, SQLite needs an -shm to read
+// it, and one made for a file found damaged is removed again.
+SqliteKeyStore::Outcome SqliteKeyStore::readSave(bool& fresh) {
+    std::error_code ec;
+    const bool logBeside = fs::exists(withSuffix(file_, kWalSuffix), ec);
+    const fs::path index = withSuffix(file_, kShmSuffix);
+    const bool indexBeside = fs::exists(index, ec);
+    const std::string name = logBeside ? fileUri(file_) : fileUri(file_) + "?immutable=1";
+    if (Outcome o = connect(name.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        o != Outcome::Opened)
+        return o;
+    // Until the file is known to be ours, closing must not checkpoint it or delete its -wal.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Outcome outcome = checkIntegrity();
+    if (outcome == Outcome::Opened) outcome = checkFormat(fresh);
+    if (outcome == Outcome::Opened && !fresh) outcome = loadRows();
+    close();
+    if (outcome == Outcome::Unreadable && !indexBeside) fs::remove(index, ec);
+    return outcome;
+}
+
+SqliteKeyStore::Outcome SqliteKeyStore::openForWriting(bool fresh) {
+    if (Outcome o = connect(file_.c_str(), SQLITE_OPEN_READWRITE); o != Outcome::Opened) return o;
     if (Outcome o = configure(); o != Outcome::Opened) return o;
     if (fresh) {
         if (Outcome o = createSchema(); o != Outcome::Opened) return o;
@@ -209,24 +321,13 @@ SqliteKeyStore::Outcome SqliteKeyStore::open() {
     return prepared;
 }
 
-// SQLite would take an empty or missing file for a new database and delete a -wal left beside
-// it; here that means a save that was lost, and what is left of it is kept.
-SqliteKeyStore::Outcome SqliteKeyStore::checkFile() {
-    std::error_code ec;
-    fs::file_status status = fs::status(file_, ec);
-    if (!fs::exists(status)) {
-        if (!fs::exists(withSuffix(file_, kWalSuffix), ec)) return Outcome::Opened;
-        problem_ = "its database file is missing, only its -wal is left";
-        return Outcome::Unreadable;
-    }
-    if (!fs::is_regular_file(status)) {
-        problem_ = "it is not a regular file";
-        return Outcome::Unreadable;
-    }
-    if (fs::file_size(file_, ec) == 0 && !ec) {
-        problem_ = "the file is empty";
-        return Outcome::Unreadable;
-    }
+SqliteKeyStore::Outcome SqliteKeyStore::connect(const char* name, int mode) {
+    sqlite3* raw = nullptr;
+    const int flags = mode | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;  // the game thread's
+    const int code = sqlite3_open_v2(name, &raw, flags, nullptr);
+    db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
+    if (code != SQLITE_OK) return failure(code);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     return Outcome::Opened;
 }
 
@@ -271,8 +372,11 @@ SqliteKeyStore::Outcome SqliteKeyStore::checkFormat(bool& fresh) {
 // disk; it survives the process being killed (not a power cut).
 SqliteKeyStore::Outcome SqliteKeyStore::configure() {
     // The log is copied back by a thread of its own (see WalCheckpointer), never in a save.
+    // Once copied back, the log starts over, and a log that grew is cut back to the limit.
+    const std::string sizeLimit =
+        "PRAGMA journal_size_limit = " + std::to_string(WalCheckpointer::kLogLimit);
     for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                            "PRAGMA wal_autocheckpoint = 0"}) {
+                            "PRAGMA wal_autocheckpoint = 0", sizeLimit.c_str()}) {
         if (int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
             return failure(code);
     }

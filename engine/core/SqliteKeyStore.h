@@ -38,6 +38,7 @@ class SqliteKeyStore : public KeyStoreBackend {
 
   private:
     enum class Outcome { Opened, Unreadable, Unavailable };
+    enum class Found { Nothing, Save, Damaged };
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -48,7 +49,14 @@ class SqliteKeyStore : public KeyStoreBackend {
 
     bool prepareFolder(const std::filesystem::path& folder);
     Outcome open();
-    Outcome checkFile();
+    Found findSave();
+    Outcome createStore();
+    Outcome buildEmptyStore(const std::filesystem::path& building);
+    Outcome moveIntoPlace(const std::filesystem::path& building);
+    static void removeWithCompanions(const std::filesystem::path& file);
+    Outcome readSave(bool& fresh);
+    Outcome openForWriting(bool fresh);
+    Outcome connect(const char* name, int mode);
     Outcome checkIntegrity();
     Outcome checkFormat(bool& fresh);
     Outcome configure();

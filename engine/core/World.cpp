@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/audio/AudioOutput.h"
-
 namespace engine {
 
 namespace {
@@ -31,6 +29,22 @@ World::~World() {
 template <class F>
 void World::forEachSystem(F&& call) {
     for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+}
+
+// By index, like the systems: a component made during the walk joins it. One that became
+// active since the last start scan gets its scene-start call first.
+template <class F>
+void World::forEachLiveComponent(F&& call) {
+    const auto& comps = scene_->components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (!c->live_) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+        call(*c);
+    }
 }
 
 void World::removeSystem(WorldSystem& system) {
@@ -96,16 +110,7 @@ void World::fixedStep() {
     startPending();
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    const auto& comps = scene_->components_;
-    for (size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (!c->live_) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->start();
-        }
-        c->fixedUpdate();
-    }
+    forEachLiveComponent([](Component& c) { c.fixedUpdate(); });
     forEachSystem([&](WorldSystem& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = false;
@@ -113,23 +118,15 @@ void World::fixedStep() {
 
 void World::updatePass() {
     startPending();
+    forEachLiveComponent([](Component& c) { c.update(); });
     const auto& comps = scene_->components_;
-    for (size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (!c->live_) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->start();
-        }
-        c->update();
-    }
     for (size_t i = 0; i < comps.size(); ++i)
         if (comps[i]->live_ && comps[i]->started_) comps[i]->lateUpdate();
 }
 
 void World::endOfFrame() {
     scene_->removeDestroyed();
-    keys_->flushIfDue(time_.unscaledTime);
+    keys_->flushIfDue(KeyStore::Clock::now());
     loader_.endOfFrame();
 }
 
@@ -137,13 +134,13 @@ void World::pause() {
     if (paused_) return;
     paused_ = true;
     keys_->flush();
-    if (AudioOutput* out = findService<AudioOutput>()) out->setSuspended(true);
+    forEachSystem([&](WorldSystem& s) { s.pausedChanged(*this, true); });
 }
 
 void World::resume() {
     if (!paused_) return;
     paused_ = false;
-    if (AudioOutput* out = findService<AudioOutput>()) out->setSuspended(false);
+    forEachSystem([&](WorldSystem& s) { s.pausedChanged(*this, false); });
 }
 
 void World::replaceScene(std::unique_ptr<Scene> next) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ class WorldSystem {
     virtual void endFrame(World&) {}
     // Before the current scene's objects are destroyed.
     virtual void sceneUnloading(World&) {}
+    // The game lost focus or was paused (true), or goes on again (false).
+    virtual void pausedChanged(World&, bool /*paused*/) {}
 };
 
 // The game loop and the engine's services. One world runs at a time.
@@ -58,7 +61,8 @@ class World {
     void addSystem(WorldSystem& system) { systems_.push_back(&system); }
     void removeSystem(WorldSystem& system);
 
-    // Engine services by type (physics, input, audio, renderer). Owned by the world.
+    // Engine services by type (physics, input, audio, renderer). Owned by the world. A
+    // service that is also a system takes its turn in the loop from then on.
     template <class T>
     T& addService(std::unique_ptr<T> service);
     template <class T>
@@ -78,6 +82,8 @@ class World {
   private:
     template <class F>
     void forEachSystem(F&& call);
+    template <class F>
+    void forEachLiveComponent(F&& call);
     void startPending();
     void fixedStep();
     void updatePass();
@@ -100,9 +106,16 @@ class World {
 template <class T>
 T& World::addService(std::unique_ptr<T> service) {
     T& ref = *service;
-    std::shared_ptr<T> shared(std::move(service));
-    services_[std::type_index(typeid(T))] = shared;
-    serviceOrder_.push_back(std::type_index(typeid(T)));
+    const std::type_index type(typeid(T));
+    auto& slot = services_[type];
+    if (slot) {
+        // A replaced service leaves the loop with its place.
+        if constexpr (std::is_base_of_v<WorldSystem, T>) removeSystem(*static_cast<T*>(slot.get()));
+    } else {
+        serviceOrder_.push_back(type);
+    }
+    slot = std::shared_ptr<T>(std::move(service));
+    if constexpr (std::is_base_of_v<WorldSystem, T>) addSystem(ref);
     return ref;
 }
 

@@ -15,9 +15,7 @@ constexpr float kLongestRay = 1.0e5f;  // m; longer rays, infinite ones included
 }
 
 PhysicsWorld& PhysicsWorld::install(World& world) {
-    PhysicsWorld& physics = world.addService(std::make_unique<PhysicsWorld>(world));
-    world.addSystem(physics);
-    return physics;
+    return world.addService(std::make_unique<PhysicsWorld>(world));
 }
 
 PhysicsWorld* PhysicsWorld::of(const Component& component) {

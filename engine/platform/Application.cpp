@@ -8,9 +8,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
-#include "engine/core/ui/StandardPictures.h"
+#include "engine/core/ui/PictureLibrary.h"
 #include "engine/core/video/VideoService.h"
 #include "engine/platform/FfmpegVideo.h"
+#include "engine/platform/FrameTimeReadout.h"
 #include "engine/platform/ImGuiUiRenderer.h"
 #include "engine/platform/OgrePictureTextures.h"
 #include "engine/platform/OgreRenderer.h"
@@ -19,7 +20,7 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlWindow.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 // While paused, the loop only waits for the window's events, this long at a time.
@@ -48,24 +49,30 @@ Application::Application(engine::World& world, const engine::LaunchOptions& opti
     world.addSystem(*renderer_);
     screen_ = &screenOf(world);
     screen_->setSize(window_->pixelWidth(), window_->pixelHeight());
+    screen_->setDpi(window_->pixelsPerInch());
     input_ =
         std::make_unique<engine::SdlInput>(inputOf(world), *screen_, window_->sdl(), world.log());
     engine::installAudio(world);
     FfmpegVideo::install(world);
     videoTextures_ = std::make_unique<OgreVideoTextures>();
-    pictures_ = std::make_unique<OgrePictureTextures>(engine::standardPictures());
+    pictures_ = std::make_unique<OgrePictureTextures>(engine::PictureLibrary::of(world));
     // A raw image names a camera's render texture or a video player's picture; an image
-    // names one of the stock pictures.
+    // names one of the pictures the game put in the world's picture library.
     interface_ = std::make_unique<engine::ImGuiUiRenderer>(
         world, renderer_->fonts(), [this](const std::string& name) -> ImTextureID {
             if (void* texture = renderer_->imguiTexture(name)) return texture;
             if (void* texture = videoTextures_->imguiTexture(name)) return texture;
             return pictures_->imguiTexture(name);
         });
+    frameTime_ = std::make_unique<FrameTimeReadout>(renderer_->profile(), renderer_->fonts(),
+                                                    options.showFrameTime);
     renderer_->setOverlayDrawer([this](int, int) {
         videoTextures_->update(engine::videoService(world_));
         interface_->draw();
+        if (world_.paused()) interface_->drawNotice(kPausedNotice);
+        frameTime_->draw(world_.time().unscaledDeltaTime);
     });
+    clock_ = engine::FrameClock(engine::FrameClock::Clock::now());  // setting up is no game time
 }
 
 Application::~Application() {
@@ -74,12 +81,18 @@ Application::~Application() {
 }
 
 int Application::run() {
-    long frames = 0;
+    long turns = 0;
+    world_.scenes().switchNow();  // the first frame drawn shows the start scene
     clock_ = engine::FrameClock(engine::FrameClock::Clock::now());
-    while (step()) {
-        if (world_.paused()) continue;
-        if (options_.frames > 0 && ++frames >= options_.frames) break;
-        keepToFrameRate();
+    while (true) {
+        // The screenshot shows the last turn's frame as it was drawn.
+        bool lastTurn = options_.frames > 0 && turns + 1 >= options_.frames;
+        if (lastTurn && !options_.screenshot.empty()) renderer_->keepNextFrame();
+        if (!step()) break;
+        if (++turns == 1) world_.log().info(engine::kRunningMessage);
+        // Paused turns count too: a run that never gets the focus must still end.
+        if (options_.frames > 0 && turns >= options_.frames) break;
+        if (!world_.paused()) keepToFrameRate();
     }
     return finish();
 }
@@ -87,6 +100,7 @@ int Application::run() {
 bool Application::step() {
     if (!handleEvents()) return false;
     if (world_.paused()) {
+        if (pausedPictureDue_) drawPaused();
         SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
         return true;
     }
@@ -96,11 +110,31 @@ bool Application::step() {
     return true;
 }
 
+bool Application::nextFrame() {
+    const long before = world_.time().frameCount;
+    while (world_.time().frameCount == before)
+        if (!step()) return false;
+    if (!announced_) world_.log().info(engine::kRunningMessage);
+    announced_ = true;
+    keepToFrameRate();
+    return true;
+}
+
+void Application::setSpeed(double timesRealTime) {
+    if (timesRealTime != 1.0)
+        world_.log().info("A window keeps to real time: the speed applies to headless runs");
+}
+
+bool Application::screenshot(const std::string& file) {
+    std::string problem;
+    if (renderer_->saveScreenshot(file, &problem)) return true;
+    world_.log().error("Could not write the screenshot " + file + " (" + problem + ")");
+    return false;
+}
+
 int Application::finish() {
     if (options_.screenshot.empty()) return 0;
-    if (renderer_->saveScreenshot(options_.screenshot)) return 0;
-    world_.log().error("Could not write the screenshot " + options_.screenshot);
-    return 1;
+    return screenshot(options_.screenshot) ? 0 : 1;
 }
 
 bool Application::handleEvents() {
@@ -119,26 +153,42 @@ void Application::handle(const SDL_Event& e) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focusLost();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                focusGained();
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                pausedPictureDue_ = world_.paused();
                 break;
             default:
                 break;
         }
     }
+    if (resumedBy(e)) return;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
         window_->toggleFullscreen();
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) frameTime_->toggle();
     input_->handleEvent(e);
 }
 
 void Application::focusLost() {
     world_.pause();
     clock_.pause(engine::FrameClock::Clock::now());
+    pausedPictureDue_ = true;
 }
 
-void Application::focusGained() {
+bool Application::resumedBy(const SDL_Event& e) {
+    bool press = e.type == SDL_FINGERDOWN ||
+                 (e.type == SDL_MOUSEBUTTONDOWN && e.button.windowID == window_->id());
+    if (!world_.paused() || !press) return false;
     world_.resume();
     clock_.resume(engine::FrameClock::Clock::now());
+    pausedPictureDue_ = false;
+    return true;
+}
+
+// The scene as it was when the game paused, under the notice; no game time passes.
+void Application::drawPaused() {
+    followWindowSize();
+    renderer_->endFrame(world_);
+    pausedPictureDue_ = false;
 }
 
 // Checked every frame rather than on SDL's size events, which some window systems send late or
@@ -146,14 +196,16 @@ void Application::focusGained() {
 void Application::followWindowSize() {
     int width = window_->pixelWidth(), height = window_->pixelHeight();
     screen_->setSize(width, height);
+    screen_->setDpi(window_->pixelsPerInch());  // the default where the display cannot tell
     // The display may not have carried out a resize yet: asked again next frame.
     if (width != renderer_->width() || height != renderer_->height()) renderer_->windowResized();
 }
 
 void Application::keepToFrameRate() {
+    if (options_.uncapped) return;
     auto wait =
         clock_.waitBeforeNextFrame(world_.time().targetFrameRate, engine::FrameClock::Clock::now());
     if (wait > engine::FrameClock::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,18 +3,20 @@
 #include <memory>
 
 #include "engine/core/app/FrameClock.h"
+#include "engine/core/app/FrameLoop.h"
 #include "engine/core/app/LaunchOptions.h"
 
 union SDL_Event;
 
 namespace engine {
+class FrameTimeReadout;
 class ImGuiUiRenderer;
 class Screen;
 class SdlInput;
 class World;
 }  // namespace engine
 
-namespace platform {
+namespace engine {
 
 class OgrePictureTextures;
 class OgreRenderer;
@@ -24,20 +26,34 @@ class SdlWindow;
 // The windowed game around a world: the window, drawing, sound, input and the interface, and
 // the loop that feeds the world real frame times. The loop ends when the window is closed,
 // the asked-for number of frames is done or SIGINT/SIGTERM arrives (installExitSignals).
-// Losing focus pauses the world; getting it back resumes without fast-forwarding.
-class Application {
+// Losing focus pauses the world and shows kPausedNotice over its last picture, drawn again
+// whenever the window is uncovered or resized; a click or touch in the window resumes it,
+// without fast-forwarding, and presses nothing else.
+// A scenario runs it frame by frame instead, through FrameLoop.
+class Application : public engine::FrameLoop {
   public:
+    static constexpr const char* kPausedNotice = "Paused: click or touch to resume";
+
     // The world must outlive the application.
     Application(engine::World& world, const engine::LaunchOptions& options);
-    ~Application();
+    ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs the loop; returns the process's exit status (1 if the screenshot failed).
+    // Runs the loop; returns the process's exit status (1 if the screenshot failed). Asked for a
+    // number of frames, it counts every turn of the loop, also those paused without focus.
     int run();
     // One turn of the loop without waiting for the frame rate: the window's events, then a
     // frame (none while paused). False when the game should end.
     bool step();
+
+    // The next frame as run() runs it, kept to the frame rate; while the game is paused, the
+    // window's events until it resumes.
+    bool nextFrame() override;
+    // A window keeps to real time: logged and left as it is.
+    void setSpeed(double timesRealTime) override;
+    bool hasWindow() const override { return true; }
+    bool screenshot(const std::string& file) override;
 
     OgreRenderer& renderer() { return *renderer_; }
     engine::World& world() { return world_; }
@@ -48,7 +64,9 @@ class Application {
     bool handleEvents();
     void handle(const SDL_Event& event);
     void focusLost();
-    void focusGained();
+    // True when the event was the press that resumed the game.
+    bool resumedBy(const SDL_Event& event);
+    void drawPaused();
     void followWindowSize();
     void keepToFrameRate();
     int finish();
@@ -62,8 +80,11 @@ class Application {
     std::unique_ptr<OgreVideoTextures> videoTextures_;  // goes before the renderer's OGRE root
     std::unique_ptr<OgrePictureTextures> pictures_;     // so do these
     std::unique_ptr<engine::ImGuiUiRenderer> interface_;
+    std::unique_ptr<FrameTimeReadout> frameTime_;
     engine::FrameClock clock_;
     bool quit_ = false;
+    bool pausedPictureDue_ = false;  // paused, and the window needs its picture again
+    bool announced_ = false;         // kRunningMessage logged, by nextFrame
 };
 
-}  // namespace platform
+}  // namespace engine

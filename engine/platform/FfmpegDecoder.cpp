@@ -9,7 +9,7 @@ extern "C" {
 
 #include "engine/core/Log.h"
 
-namespace platform {
+namespace engine {
 
 void FfmpegDecoder::Deleters::operator()(AVFormatContext* p) const {
     avformat_close_input(&p);
@@ -136,4 +136,4 @@ void FfmpegDecoder::rewind() {
     hasShown_ = hasPending_ = draining_ = ended_ = false;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 class Log;
 }
 
-namespace platform {
+namespace engine {
 
 // Decodes a clip's first video stream with FFmpeg (libavformat, libavcodec) and converts its
 // frames to RGBA (libswscale). Opening is done at once, so the clip is ready when open
@@ -68,4 +68,4 @@ class FfmpegDecoder : public engine::VideoDecoder {
     bool ended_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

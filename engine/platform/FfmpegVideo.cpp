@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FfmpegDecoder.h"
 
-namespace platform {
+namespace engine {
 
 FfmpegVideo& FfmpegVideo::install(engine::World& world) {
     auto& video =
@@ -15,4 +15,4 @@ std::unique_ptr<engine::VideoDecoder> FfmpegVideo::createDecoder() {
     return std::make_unique<FfmpegDecoder>(log_);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -9,7 +9,7 @@ class Log;
 class World;
 }  // namespace engine
 
-namespace platform {
+namespace engine {
 
 // The world's video service on FFmpeg: its video players decode their clips for real.
 class FfmpegVideo : public engine::VideoService {
@@ -24,4 +24,4 @@ class FfmpegVideo : public engine::VideoService {
     engine::Log& log_;
 };
 
-}  // namespace platform
+}  // namespace engine

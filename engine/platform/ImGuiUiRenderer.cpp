@@ -136,7 +136,43 @@ void ImGuiUiRenderer::draw() {
         world_.scene(), [&](GameObject& o, const UiFrame& frame) { drawNode(list, o, frame); });
 }
 
+void ImGuiUiRenderer::drawNotice(std::string_view text) {
+    constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+    constexpr Color kBand{0.0f, 0.0f, 0.0f, 0.6f};
+    constexpr float kMinSize = 24.0f;        // pixels
+    constexpr float kShareOfScreen = 0.05f;  // of its shorter side
+    constexpr float kMaxWidthShare = 0.9f;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    list.AddRectFilled({0, 0}, screen, packed(kDim, 1.0f));
+    float size = std::max(kMinSize, std::min(screen.x, screen.y) * kShareOfScreen);
+    ImFont* font = fonts_.forSize(size);
+    if (!font) return;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
+    // A narrow window gets smaller letters rather than a cut line.
+    if (extent.x > screen.x * kMaxWidthShare) {
+        size *= screen.x * kMaxWidthShare / extent.x;
+        extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
+    }
+    const ImVec2 at{(screen.x - extent.x) / 2, (screen.y - extent.y) / 2};
+    list.AddRectFilled({0, at.y - size * 0.6f}, {screen.x, at.y + extent.y + size * 0.6f},
+                       packed(kBand, 1.0f));
+    list.AddText(font, size, at, packed(Color::white(), 1.0f), begin, end);
+}
+
 void ImGuiUiRenderer::drawNode(ImDrawList& list, GameObject& object, const UiFrame& frame) {
+    if (frame.clipped) {
+        Rect shown = frame.clip.intersection(frame.rect);
+        if (shown.width <= 0.0f || shown.height <= 0.0f) return;
+        list.PushClipRect(im(frame.clip.min()), im(frame.clip.max()), true);
+    }
+    drawParts(list, object, frame);
+    if (frame.clipped) list.PopClipRect();
+}
+
+void ImGuiUiRenderer::drawParts(ImDrawList& list, GameObject& object, const UiFrame& frame) {
     Color tint = Color::white();
     if (const auto* button = object.getComponent<Button>(); button && button->enabled()) {
         if (button->pressed()) tint = {kPressedTint, kPressedTint, kPressedTint, 1.0f};
@@ -159,6 +195,8 @@ void ImGuiUiRenderer::drawImage(ImDrawList& list, const Image& image, const UiFr
     ImU32 col = packed(c, frame.alpha);
     ImTextureID tex = texture(image.sprite);
     Turn turn = Turn::of(image.gameObject(), frame.rect);
+    if (tex && image.sliceBorder > 0.0f && image.pictureSize.x > 0.0f && image.pictureSize.y > 0.0f)
+        return drawSliced(list, image, tex, frame, col);
     if (image.fillMethod == FillMethod::Radial360) {
         fan(list, tex, image.radialFan(frame.rect), frame.rect, turn, col);
         return;
@@ -166,6 +204,26 @@ void ImGuiUiRenderer::drawImage(ImDrawList& list, const Image& image, const UiFr
     Rect part = image.filledRect(frame.rect);
     if (part.width <= 0.0f || part.height <= 0.0f) return;
     quadWithUv(list, tex, turn.quad(part), frame.rect, part, {0, 0, 1, 1}, col);
+}
+
+// Nine parts: corners at their own size, edges stretched along, the middle both ways. A
+// widget smaller than two borders shrinks its corners to fit.
+void ImGuiUiRenderer::drawSliced(ImDrawList& list, const Image& image, ImTextureID tex,
+                                 const UiFrame& frame, ImU32 col) {
+    const Rect& r = frame.rect;
+    float border = std::min({image.sliceBorder * frame.pixelsPerUnit, r.width / 2, r.height / 2});
+    float u = std::min(0.5f, image.sliceBorder / image.pictureSize.x);
+    float v = std::min(0.5f, image.sliceBorder / image.pictureSize.y);
+    const std::array<float, 4> xs{r.x, r.x + border, r.x + r.width - border, r.x + r.width};
+    const std::array<float, 4> ys{r.y, r.y + border, r.y + r.height - border, r.y + r.height};
+    const std::array<float, 4> us{0.0f, u, 1.0f - u, 1.0f};
+    const std::array<float, 4> vs{0.0f, v, 1.0f - v, 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int col_ = 0; col_ < 3; ++col_) {
+            if (xs[col_ + 1] <= xs[col_] || ys[row + 1] <= ys[row]) continue;
+            list.AddImage(tex, {xs[col_], ys[row]}, {xs[col_ + 1], ys[row + 1]},
+                          {us[col_], vs[row]}, {us[col_ + 1], vs[row + 1]}, col);
+        }
 }
 
 void ImGuiUiRenderer::drawRawImage(ImDrawList& list, const RawImage& image, const UiFrame& frame) {
@@ -177,7 +235,7 @@ void ImGuiUiRenderer::drawRawImage(ImDrawList& list, const RawImage& image, cons
 void ImGuiUiRenderer::drawText(ImDrawList& list, const Text& text, const UiFrame& frame) {
     if (text.text.empty()) return;
     float size = text.fontSize * frame.pixelsPerUnit;
-    ImFont* font = fonts_.forSize(size);
+    ImFont* font = fonts_.forSize(size, text.bold);
     if (!font || size <= 0.0f) return;
     const Rect& r = frame.rect;
     auto rows = lines(*font, size, text.text, text.wrap ? r.width : 0.0f);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/ui/UiFrame.h"
@@ -37,10 +38,16 @@ class ImGuiUiRenderer {
 
     // Call inside an ImGui frame.
     void draw();
+    // Dims everything drawn so far and writes the text across the middle of the screen, large
+    // enough to read on any window: the paused game's notice.
+    void drawNotice(std::string_view text);
 
   private:
     void drawNode(ImDrawList& list, GameObject& object, const UiFrame& frame);
+    void drawParts(ImDrawList& list, GameObject& object, const UiFrame& frame);
     void drawImage(ImDrawList& list, const Image& image, const UiFrame& frame, Color tint);
+    void drawSliced(ImDrawList& list, const Image& image, ImTextureID tex, const UiFrame& frame,
+                    ImU32 col);
     void drawRawImage(ImDrawList& list, const RawImage& image, const UiFrame& frame);
     void drawText(ImDrawList& list, const Text& text, const UiFrame& frame);
     void drawField(ImDrawList& list, const InputField& field, const UiFrame& frame);

@@ -13,11 +13,10 @@
 #include "engine/platform/OgreConvert.h"
 #include "engine/platform/OgreViews.h"
 
-namespace platform {
+namespace engine {
 
 OgreCameraView::OgreCameraView(engine::Camera& camera, MirrorTools& tools, unsigned serial)
-    : MirrorRecord(camera),
-      camera_(camera),
+    : camera_(camera),
       tools_(tools),
       serial_(serial),
       node_(tools.scene.getRootSceneNode()->createChildSceneNode()),
@@ -37,6 +36,10 @@ OgreCameraView::~OgreCameraView() {
 void OgreCameraView::sync() {
     wantsToDraw_ = camera_.isActiveAndEnabled();
     if (!wantsToDraw_) return;
+    // A new viewport always draws its first picture.
+    drawsThisFrame_ = !viewport_ || !camera_.targetTexture ||
+                      ++framesSincePicture_ >= std::max(1, camera_.framesPerPicture);
+    if (drawsThisFrame_) framesSincePicture_ = 0;
     applyLens();
     // The node takes no scale: a scaled camera would distort the picture.
     node_->setPosition(toOgre(camera_.transform().position()));
@@ -72,6 +75,7 @@ void OgreCameraView::show(Ogre::RenderTarget& target, int zOrder, bool shadows) 
         true, clearColour ? Ogre::FBT_COLOUR | Ogre::FBT_DEPTH : Ogre::FBT_DEPTH);
     viewport_->setShadowsEnabled(shadows);
     viewport_->setVisibilityMask(camera_.cullingMask);
+    viewport_->setAutoUpdated(drawsThisFrame_);
 }
 
 void OgreCameraView::hide() {
@@ -80,4 +84,4 @@ void OgreCameraView::hide() {
     target_ = nullptr;
 }
 
-}  // namespace platform
+}  // namespace engine

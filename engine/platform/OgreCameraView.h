@@ -9,7 +9,7 @@ class RenderTarget;
 class Viewport;
 }  // namespace Ogre
 
-namespace platform {
+namespace engine {
 
 // A camera in OGRE and its viewport on the screen or on a render texture. OgreViews decides
 // the drawing order; the view keeps its viewport in line with that order.
@@ -44,6 +44,8 @@ class OgreCameraView : public MirrorRecord {
     Ogre::RenderTarget* target_ = nullptr;
     int zOrder_ = 0;
     bool wantsToDraw_ = false;
+    bool drawsThisFrame_ = true;
+    int framesSincePicture_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -6,12 +6,13 @@
 #include <OgreSGTechniqueResolverListener.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/platform/SdlWindow.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr const char* kPluginDir = "/usr/lib/x86_64-linux-gnu/OGRE";
@@ -30,6 +31,24 @@ RenderApi renderApiFromEnvironment() {
 }
 
 OgreContext::OgreContext(SdlWindow& window, RenderApi api) {
+    // An exception from the render system's plugin has its text and its type in the plugin,
+    // which goes with the root: the reason is copied, and the exception ended, first.
+    std::optional<std::string> failure;
+    try {
+        start(window, api);
+    } catch (const Ogre::Exception& e) {
+        failure = e.getDescription();
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+    if (failure) {
+        shutDown();
+        throw std::runtime_error(*failure);
+    }
+}
+
+void OgreContext::start(SdlWindow& window, RenderApi api) {
     // A log of our own, created first, keeps OGRE's chatter off stdout and out of files.
     log_ = std::make_unique<Ogre::LogManager>();
     log_->createLog("ogre", true, false, true);
@@ -45,7 +64,13 @@ OgreContext::OgreContext(SdlWindow& window, RenderApi api) {
 }
 
 OgreContext::~OgreContext() {
-    Ogre::MaterialManager::getSingleton().removeListener(schemeListener_.get());
+    shutDown();
+}
+
+// Also after a start that failed half-way.
+void OgreContext::shutDown() {
+    if (schemeListener_)
+        Ogre::MaterialManager::getSingleton().removeListener(schemeListener_.get());
     schemeListener_.reset();
     // The shader generator holds materials of ours; it must go before the root.
     Ogre::RTShader::ShaderGenerator::destroy();
@@ -97,4 +122,4 @@ void OgreContext::startShaderGenerator() {
     Ogre::MaterialManager::getSingleton().addListener(schemeListener_.get());
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -13,7 +13,7 @@ namespace OgreBites {
 class SGTechniqueResolverListener;
 }
 
-namespace platform {
+namespace engine {
 
 class SdlWindow;
 
@@ -39,6 +39,8 @@ class OgreContext {
     void windowResized(int width, int height);
 
   private:
+    void start(SdlWindow& window, RenderApi api);
+    void shutDown();
     void loadRenderSystem(RenderApi api);
     void createWindow(SdlWindow& window);
     void addResourceLocations();
@@ -54,4 +56,4 @@ class OgreContext {
 // Which render system to use: GL3Plus unless REDLINE_RENDER_API=gles2 asks for the phone path.
 RenderApi renderApiFromEnvironment();
 
-}  // namespace platform
+}  // namespace engine

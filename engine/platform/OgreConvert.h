@@ -10,7 +10,7 @@
 // Mirroring Z maps one onto the other: the picture stays the same and a camera's +Z view
 // becomes OGRE's -Z view. Mesh triangles change their turning sense under the mirror, so
 // their corners are swapped where meshes are handed over.
-namespace platform {
+namespace engine {
 
 inline Ogre::Vector3 toOgre(engine::Vec3 v) {
     return {v.x, v.y, -v.z};
@@ -36,4 +36,4 @@ inline Ogre::Vector3 scaleToOgre(engine::Vec3 s) {
     return {s.x, s.y, s.z};
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <OgreOverlayManager.h>
 #include <imgui.h>
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr int kOverlayZOrder = 300;
@@ -28,11 +28,16 @@ OgreImGui::~OgreImGui() {
 void OgreImGui::buildFrame(int width, int height) {
     Ogre::ImGuiOverlay::NewFrame();
     ImGui::GetIO().DisplaySize = ImVec2(float(width), float(height));
+    // The overlay sizes the frame by the viewport it last drew in, none before the first frame:
+    // the interface is clipped to the window instead, so the first frame shows it too.
+    ImDrawList& background = *ImGui::GetBackgroundDrawList();
+    background.PushClipRect({0, 0}, {float(width), float(height)});
     if (drawer_) drawer_(width, height);
+    background.PopClipRect();
 }
 
 void OgreImGui::finishFrame() {
     ImGui::EndFrame();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Log;
 }
 
-namespace platform {
+namespace engine {
 
 // Dear ImGui drawn through OGRE's ImGui overlay, on top of the 3D picture at the window's full
 // resolution, with the interface's DejaVu fonts in the atlas. ImGui only draws: the game's
@@ -38,4 +38,4 @@ class OgreImGui {
     Drawer drawer_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/platform/OgreContext.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
@@ -74,4 +74,4 @@ std::vector<std::uint32_t> OgreLabelFont::decodeUtf8(const std::string& text) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 // The font of the 3D text labels: DejaVu Sans Bold rendered once into a texture, and the
 // material that draws its glyphs in the scene (depth-tested, tinted by vertex colour).
@@ -31,4 +31,4 @@ class OgreLabelFont {
     Ogre::MaterialPtr material_;
 };
 
-}  // namespace platform
+}  // namespace engine

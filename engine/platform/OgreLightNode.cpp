@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/OgreConvert.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 // The soft edge of a spot light starts at this fraction of its cone.
@@ -30,13 +30,11 @@ Ogre::Light::LightTypes ogreType(engine::LightType type) {
 }  // namespace
 
 OgreLightNode::OgreLightNode(engine::Light& light, MirrorTools& tools)
-    : MirrorRecord(light),
-      light_(light),
+    : light_(light),
       tools_(tools),
       node_(tools.scene.getRootSceneNode()->createChildSceneNode()),
       ogreLight_(tools.scene.createLight()) {
     node_->attachObject(ogreLight_);
-    ogreLight_->setSpecularColour(Ogre::ColourValue::Black);
 }
 
 OgreLightNode::~OgreLightNode() {
@@ -52,6 +50,8 @@ void OgreLightNode::sync() {
     engine::Color c = light_.color;
     float i = light_.intensity;
     ogreLight_->setDiffuseColour(c.r * i, c.g * i, c.b * i);
+    // Highlights (lacquer, glass) take the light's own colour.
+    ogreLight_->setSpecularColour(c.r * i, c.g * i, c.b * i);
     // Falls off with the square of the distance as a fraction of the range, to a twenty-sixth at
     // the range itself, where OGRE cuts it off.
     float range = std::max(light_.range, 0.01f);
@@ -61,7 +61,7 @@ void OgreLightNode::sync() {
                                       Ogre::Degree(light_.spotAngle));
     }
     ogreLight_->setCastShadows(light_.castShadows);
-    placeNode(*node_, light_.transform());
+    placement_.place(*node_, light_.transform());
 }
 
-}  // namespace platform
+}  // namespace engine

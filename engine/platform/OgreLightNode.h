@@ -7,7 +7,7 @@ namespace Ogre {
 class Light;
 }
 
-namespace platform {
+namespace engine {
 
 // A light in OGRE, on a node that follows the engine object.
 class OgreLightNode : public MirrorRecord {
@@ -20,7 +20,8 @@ class OgreLightNode : public MirrorRecord {
     engine::Light& light_;
     MirrorTools& tools_;
     Ogre::SceneNode* node_;
+    NodePlacement placement_;
     Ogre::Light* ogreLight_;
 };
 
-}  // namespace platform
+}  // namespace engine

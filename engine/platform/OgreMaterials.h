@@ -8,14 +8,21 @@
 
 #include "engine/core/render/Material.h"
 #include "engine/core/render/MeshRenderer.h"
+#include "engine/platform/OgreSurfaceTextures.h"
 
-namespace platform {
+namespace engine {
 
 // What an OGRE material has to show: the engine material's look with the colour in use.
 struct SurfaceLook {
     engine::Color color;
     engine::Color emission;
     bool lit = true;
+    engine::TexturePtr texture;
+    engine::Vec2 tiling{1.0f, 1.0f};
+    float specular = 0.0f;
+    float shininess = 0.0f;
+    float depthBias = 0.0f;
+    bool fog = true;
     bool operator==(const SurfaceLook&) const = default;
 };
 
@@ -37,7 +44,7 @@ class OgreMaterials {
     static SurfaceLook lookOf(const engine::Material* material);
     // The look of a renderer with a colour of its own.
     static SurfaceLook lookOf(const engine::MeshRenderer& renderer);
-    static void apply(Ogre::Material& target, const SurfaceLook& look);
+    void apply(Ogre::Material& target, const SurfaceLook& look);
 
   private:
     struct Entry {
@@ -49,10 +56,13 @@ class OgreMaterials {
 
     Ogre::MaterialPtr create(const std::string& prefix, bool vertexColours);
 
+    void applyTexture(Ogre::Pass& pass, const SurfaceLook& look);
+
+    OgreSurfaceTextures textures_;
     std::map<Key, Entry> entries_;
     unsigned serial_ = 0;
     // What a renderer without a material shows.
     engine::MaterialPtr fallback_ = engine::makeMaterial("default", engine::Color::white());
 };
 
-}  // namespace platform
+}  // namespace engine

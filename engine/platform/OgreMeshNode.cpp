@@ -6,12 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/OgreMeshCache.h"
+#include "engine/platform/OgreViews.h"
 
-namespace platform {
+namespace engine {
 
 OgreMeshNode::OgreMeshNode(engine::MeshRenderer& renderer, MirrorTools& tools)
-    : MirrorRecord(renderer),
-      renderer_(renderer),
+    : renderer_(renderer),
       tools_(tools),
       node_(tools.scene.getRootSceneNode()->createChildSceneNode()) {}
 
@@ -30,7 +30,7 @@ bool OgreMeshNode::batched(const engine::MeshRenderer& r) {
 }
 
 void OgreMeshNode::sync() {
-    bool visible = drawable(renderer_) && !batched(renderer_);
+    bool visible = drawable(renderer_) && !(renderer_.onlyWithoutShadows && tools_.views.shadows());
     node_->setVisible(visible);
     if (!visible) return;
     if (renderer_.mesh != mesh_) replaceEntity();
@@ -41,7 +41,7 @@ void OgreMeshNode::sync() {
     }
     entity_->setCastShadows(renderer_.castShadows);
     entity_->setVisibilityFlags(renderer_.layerBit());
-    placeNode(*node_, renderer_.transform());
+    placement_.place(*node_, renderer_.transform());
 }
 
 void OgreMeshNode::replaceEntity() {
@@ -64,13 +64,13 @@ const Ogre::MaterialPtr& OgreMeshNode::materialInUse() {
     SurfaceLook look = OgreMaterials::lookOf(renderer_);
     if (!own_) {
         own_ = tools_.materials.createOwn(colours);
-        OgreMaterials::apply(*own_, look);
+        tools_.materials.apply(*own_, look);
         ownLook_ = look;
     } else if (!(look == ownLook_)) {
-        OgreMaterials::apply(*own_, look);
+        tools_.materials.apply(*own_, look);
         ownLook_ = look;
     }
     return own_;
 }
 
-}  // namespace platform
+}  // namespace engine

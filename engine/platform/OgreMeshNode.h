@@ -10,10 +10,10 @@ namespace Ogre {
 class Entity;
 }
 
-namespace platform {
+namespace engine {
 
-// A moving mesh renderer in OGRE: a node with an entity. Static renderers are drawn by the
-// batch instead, and their node stays hidden.
+// A mesh renderer that can move, in OGRE: a node with an entity. Static scenery is drawn by
+// the batch instead and has none.
 class OgreMeshNode : public MirrorRecord {
   public:
     OgreMeshNode(engine::MeshRenderer& renderer, MirrorTools& tools);
@@ -32,6 +32,7 @@ class OgreMeshNode : public MirrorRecord {
     engine::MeshRenderer& renderer_;
     MirrorTools& tools_;
     Ogre::SceneNode* node_;
+    NodePlacement placement_;
     Ogre::Entity* entity_ = nullptr;
     engine::MeshPtr mesh_;
     Ogre::MaterialPtr own_;  // while the renderer has a colour of its own
@@ -39,4 +40,4 @@ class OgreMeshNode : public MirrorRecord {
     const Ogre::Material* shown_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace engine

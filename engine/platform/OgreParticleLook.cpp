@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr int kPuffSize = 64;
@@ -59,4 +59,4 @@ Ogre::MaterialPtr OgreParticleLook::makeMaterial(const char* name, Ogre::SceneBl
     return material;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/render/ParticleEmitter.h"
 
-namespace platform {
+namespace engine {
 
 // What particles are drawn with: a soft round puff texture made by code, blended either
 // over the scene (smoke) or added to it (flame).
@@ -25,4 +25,4 @@ class OgreParticleLook {
     Ogre::MaterialPtr alpha_, additive_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -8,13 +8,10 @@
 #include "engine/platform/OgreConvert.h"
 #include "engine/platform/OgreParticleLook.h"
 
-namespace platform {
+namespace engine {
 
 OgreParticleSet::OgreParticleSet(engine::ParticleEmitter& emitter, MirrorTools& tools)
-    : MirrorRecord(emitter),
-      emitter_(emitter),
-      tools_(tools),
-      billboards_(tools.scene.createBillboardSet()) {
+    : emitter_(emitter), tools_(tools), billboards_(tools.scene.createBillboardSet()) {
     billboards_->setBillboardsInWorldSpace(true);
     billboards_->setCastShadows(false);
     billboards_->setAutoextend(true);
@@ -43,4 +40,4 @@ void OgreParticleSet::sync() {
     billboards_->_updateBounds();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -7,7 +7,7 @@ namespace Ogre {
 class BillboardSet;
 }
 
-namespace platform {
+namespace engine {
 
 // A particle emitter's live particles as camera-facing billboards in world space.
 class OgreParticleSet : public MirrorRecord {
@@ -22,4 +22,4 @@ class OgreParticleSet : public MirrorRecord {
     Ogre::BillboardSet* billboards_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace engine {
 
 namespace {
 // Apart from the render textures and video pictures that images also name.
 constexpr const char* kTexturePrefix = "picture/";
 }  // namespace
 
-OgrePictureTextures::OgrePictureTextures(engine::PictureLibrary library)
-    : library_(std::move(library)) {}
+OgrePictureTextures::OgrePictureTextures(const engine::PictureLibrary& library)
+    : library_(library) {}
 
 OgrePictureTextures::~OgrePictureTextures() {
     auto* manager = Ogre::TextureManager::getSingletonPtr();
@@ -45,4 +45,4 @@ Ogre::TexturePtr OgrePictureTextures::upload(const std::string& name,
     return texture;
 }
 
-}  // namespace platform
+}  // namespace engine

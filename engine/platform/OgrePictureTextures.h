@@ -7,13 +7,13 @@
 
 #include "engine/core/ui/PictureLibrary.h"
 
-namespace platform {
+namespace engine {
 
-// The interface's stock pictures as OGRE textures: each is drawn and uploaded the first time
-// an image asks for it by name. Needs a running OGRE root.
+// The pictures of a picture library as OGRE textures: each is drawn and uploaded the first
+// time an image asks for it by name. Needs a running OGRE root; the library must outlive it.
 class OgrePictureTextures {
   public:
-    explicit OgrePictureTextures(engine::PictureLibrary library);
+    explicit OgrePictureTextures(const engine::PictureLibrary& library);
     ~OgrePictureTextures();
     OgrePictureTextures(const OgrePictureTextures&) = delete;
     OgrePictureTextures& operator=(const OgrePictureTextures&) = delete;
@@ -24,8 +24,8 @@ class OgrePictureTextures {
   private:
     Ogre::TexturePtr upload(const std::string& name, const engine::Picture& picture);
 
-    engine::PictureLibrary library_;
+    const engine::PictureLibrary& library_;
     std::map<std::string, Ogre::TexturePtr> textures_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -5,17 +5,20 @@
 #include <OgreRTShaderSystem.h>
 
 #include "engine/core/render/RenderSettings.h"
+#include "engine/platform/FrameProfile.h"
 #include "engine/platform/OgreConvert.h"
+#include "engine/platform/OgreFrameGrab.h"
 #include "engine/platform/OgreImGui.h"
 #include "engine/platform/OgreLabelFont.h"
 #include "engine/platform/OgreMaterials.h"
 #include "engine/platform/OgreMeshCache.h"
 #include "engine/platform/OgreParticleLook.h"
+#include "engine/platform/OgrePassTimer.h"
 #include "engine/platform/OgreSceneMirror.h"
 #include "engine/platform/OgreViews.h"
 #include "engine/platform/SdlWindow.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr long kSweepInterval = 300;  // frames between clean-ups of unused meshes and materials
@@ -34,22 +37,30 @@ OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine
     auto& generator = Ogre::RTShader::ShaderGenerator::getSingleton();
     generator.addSceneManager(scene_);
     generator.addSceneManager(interfaceScene_);
+    profile_ = std::make_unique<FrameProfile>();
+    passTimer_ = std::make_unique<OgrePassTimer>(
+        *profile_, [this](const Ogre::Viewport& viewport) { return views_->passOf(viewport); });
     meshes_ = std::make_unique<OgreMeshCache>();
     materials_ = std::make_unique<OgreMaterials>();
     font_ = std::make_unique<OgreLabelFont>();
     particles_ = std::make_unique<OgreParticleLook>();
-    views_ = std::make_unique<OgreViews>(context_->window(), *interfaceScene_);
+    views_ = std::make_unique<OgreViews>(context_->window(), *interfaceScene_, *passTimer_);
     mirror_ = std::make_unique<OgreSceneMirror>(
         MirrorTools{*scene_, *meshes_, *materials_, *views_, *font_, *particles_});
     imgui_ = std::make_unique<OgreImGui>(log);
+    grab_ = std::make_unique<OgreFrameGrab>(context_->window());
+    root.addFrameListener(grab_.get());
     setPreset(preset);
 }
 
 OgreRenderer::~OgreRenderer() {
     // Everything that holds OGRE objects goes before the context that owns OGRE.
+    context_->root().removeFrameListener(grab_.get());
+    grab_.reset();
     imgui_.reset();
     mirror_.reset();
     views_.reset();
+    passTimer_.reset();
     particles_.reset();
     font_.reset();
     materials_.reset();
@@ -114,10 +125,15 @@ void OgreRenderer::applySettings(engine::World& world) {
     const engine::RenderSettings& settings = found ? *found : kDefaults;
     scene_->setAmbientLight(toOgre(settings.ambientColor));
     const engine::Fog& fog = settings.fog;
-    if (fog.enabled)
-        scene_->setFog(Ogre::FOG_LINEAR, toOgre(fog.color), 0.0f, fog.start, fog.end);
-    else
-        scene_->setFog(Ogre::FOG_NONE);
+    // Both scenes take the same fog: the shader generator compares its fog with that of the
+    // scene it draws, and scenes that differ made it write every shader again each frame. The
+    // interface's picture lies at the camera, nearer than any fog starts.
+    for (Ogre::SceneManager* scene : {scene_, interfaceScene_}) {
+        if (fog.enabled)
+            scene->setFog(Ogre::FOG_LINEAR, toOgre(fog.color), 0.0f, fog.start, fog.end);
+        else
+            scene->setFog(Ogre::FOG_NONE);
+    }
 }
 
 void OgreRenderer::sweepCaches(long frame) {
@@ -127,15 +143,22 @@ void OgreRenderer::sweepCaches(long frame) {
     meshes_->sweep();
 }
 
-void OgreRenderer::endFrame(engine::World& world) {
+void OgreRenderer::syncScene(engine::World& world) {
     applySettings(world);
     materials_->syncShared();
-    mirror_->sync(world.scene());
+    mirror_->sync(world);
     sweepCaches(world.time().frameCount);
+}
+
+void OgreRenderer::endFrame(engine::World& world) {
+    profile_->beginFrame();
+    syncScene(world);
     Ogre::RenderWindow& window = context_->window();
     imgui_->buildFrame(int(window.getWidth()), int(window.getHeight()));
+    profile_->beginDrawing();
     context_->root().renderOneFrame();
     imgui_->finishFrame();
+    profile_->endFrame();
 }
 
 void OgreRenderer::sceneUnloading(engine::World&) {
@@ -146,22 +169,16 @@ void OgreRenderer::sceneUnloading(engine::World&) {
 }
 
 RgbImage OgreRenderer::capture() {
-    Ogre::RenderWindow& window = context_->window();
-    RgbImage image;
-    image.width = int(window.getWidth());
-    image.height = int(window.getHeight());
-    // Read as RGBA, the one format every render system (GLES2 too) can copy out.
-    std::vector<std::uint8_t> rgba(size_t(image.width) * image.height * 4);
-    Ogre::PixelBox box(image.width, image.height, 1, Ogre::PF_BYTE_RGBA, rgba.data());
-    window.copyContentsToMemory(Ogre::Box(0, 0, image.width, image.height), box);
-    image.pixels.reserve(rgba.size() / 4 * 3);
-    for (size_t i = 0; i < rgba.size(); i += 4)
-        image.pixels.insert(image.pixels.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-    return image;
+    return OgreFrameGrab::read(context_->window());
 }
 
-bool OgreRenderer::saveScreenshot(const std::string& path) {
-    return writePng(path, capture());
+void OgreRenderer::keepNextFrame() {
+    grab_->grabNext();
+}
+
+bool OgreRenderer::saveScreenshot(const std::string& path, std::string* problem) {
+    const auto& kept = grab_->grabbed();
+    return writePng(path, kept ? *kept : capture(), problem);
 }
 
 void* OgreRenderer::imguiTexture(const engine::RenderTexture& texture) const {
@@ -178,4 +195,4 @@ size_t OgreRenderer::mirroredCount() const {
     return mirror_->recordCount();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -21,13 +21,16 @@ namespace engine {
 class UiFonts;
 }
 
-namespace platform {
+namespace engine {
 
+class FrameProfile;
+class OgreFrameGrab;
 class OgreImGui;
 class OgreLabelFont;
 class OgreMaterials;
 class OgreMeshCache;
 class OgreParticleLook;
+class OgrePassTimer;
 class OgreSceneMirror;
 class OgreViews;
 class SdlWindow;
@@ -45,6 +48,8 @@ class OgreRenderer : public engine::WorldSystem {
     OgreRenderer& operator=(const OgreRenderer&) = delete;
 
     void endFrame(engine::World& world) override;
+    // Brings OGRE's scene in line with the world's current scene, without drawing it.
+    void syncScene(engine::World& world);
     void sceneUnloading(engine::World& world) override;
 
     // The 2D interface: called once a frame inside ImGui's frame, with the window's size in
@@ -61,11 +66,17 @@ class OgreRenderer : public engine::WorldSystem {
 
     // The picture of the last frame drawn, as the window shows it.
     RgbImage capture();
-    bool saveScreenshot(const std::string& path);
+    // Keeps the picture of the next frame drawn, as drawn, for the screenshot.
+    void keepNextFrame();
+    // Writes the kept frame, or without one what the window shows.
+    bool saveScreenshot(const std::string& path, std::string* problem = nullptr);
 
     // The texture a camera draws into, as ImGui's texture id for an image (null until drawn).
     void* imguiTexture(const engine::RenderTexture& texture) const;
     void* imguiTexture(const std::string& name) const;
+
+    // Where the frames drawn so far went, pass by pass.
+    FrameProfile& profile() { return *profile_; }
 
     Ogre::SceneManager& sceneManager() { return *scene_; }
     size_t mirroredCount() const;
@@ -77,6 +88,8 @@ class OgreRenderer : public engine::WorldSystem {
     SdlWindow& window_;
     RenderPreset preset_;
     std::unique_ptr<OgreContext> context_;
+    std::unique_ptr<FrameProfile> profile_;
+    std::unique_ptr<OgrePassTimer> passTimer_;
     Ogre::SceneManager* scene_;
     Ogre::SceneManager* interfaceScene_;
     Ogre::RTShader::SubRenderState* lighting_ = nullptr;  // per vertex or per pixel
@@ -87,6 +100,7 @@ class OgreRenderer : public engine::WorldSystem {
     std::unique_ptr<OgreViews> views_;
     std::unique_ptr<OgreSceneMirror> mirror_;
     std::unique_ptr<OgreImGui> imgui_;
+    std::unique_ptr<OgreFrameGrab> grab_;
 };
 
-}  // namespace platform
+}  // namespace engine

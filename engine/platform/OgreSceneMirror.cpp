@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/OgreCameraView.h"
 #include "engine/platform/OgreConvert.h"
 #include "engine/platform/OgreLightNode.h"
@@ -13,32 +13,43 @@
 #include "engine/platform/OgreTextLabel.h"
 #include "engine/platform/OgreViews.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
-// What a component's token holds: which mirror made records for it.
-struct MirrorTag {
-    const OgreSceneMirror* owner;
-};
+bool sameQuat(const engine::Quat& a, const engine::Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+bool sameVec(const engine::Vec3& a, const engine::Vec3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
-bool taggedBy(const std::shared_ptr<void>& token, const OgreSceneMirror* mirror) {
-    return token && static_cast<const MirrorTag*>(token.get())->owner == mirror;
+// Static scenery on the default layer is drawn by the batch instead of a node of its own.
+bool goesToBatch(const engine::RenderComponent& c) {
+    return c.kind() == engine::RenderComponent::Kind::Mesh &&
+           OgreMeshNode::batched(static_cast<const engine::MeshRenderer&>(c));
 }
 }  // namespace
 
-MirrorRecord::MirrorRecord(engine::RenderComponent& component)
-    : token_(component.rendererToken()) {}
-
-void placeNode(Ogre::SceneNode& node, const engine::Transform& transform) {
-    node.setPosition(toOgre(transform.position()));
-    node.setOrientation(toOgre(transform.rotation()));
-    node.setScale(scaleToOgre(transform.lossyScale()));
+void NodePlacement::place(Ogre::SceneNode& node, const engine::Transform& transform) {
+    engine::Vec3 position = transform.position(), scale = transform.lossyScale();
+    engine::Quat rotation = transform.rotation();
+    if (placed_ && sameVec(position, position_) && sameQuat(rotation, rotation_) &&
+        sameVec(scale, scale_))
+        return;
+    placed_ = true;
+    position_ = position;
+    rotation_ = rotation;
+    scale_ = scale;
+    node.setPosition(toOgre(position));
+    node.setOrientation(toOgre(rotation));
+    node.setScale(scaleToOgre(scale));
 }
 
 OgreSceneMirror::OgreSceneMirror(MirrorTools tools)
     : tools_(tools), statics_(tools.scene, tools.meshes, tools.materials) {}
 
 OgreSceneMirror::~OgreSceneMirror() {
+    if (registry_) registry_->detach(*this);
     clear();
 }
 
@@ -61,30 +72,95 @@ std::unique_ptr<MirrorRecord> OgreSceneMirror::makeRecord(engine::RenderComponen
     return nullptr;
 }
 
-void OgreSceneMirror::sync(engine::Scene& scene) {
-    // Records of components that are gone go first, so their OGRE objects free their places.
-    std::erase_if(records_, [](const auto& r) { return !r->alive(); });
-    statics_.begin();
-    for (engine::Component* c : scene.components()) {
-        auto* rc = dynamic_cast<engine::RenderComponent*>(c);
-        if (!rc) continue;
-        if (!taggedBy(rc->rendererToken(), this)) {
-            rc->rendererToken() = std::make_shared<MirrorTag>(MirrorTag{this});
-            if (auto record = makeRecord(*rc)) records_.push_back(std::move(record));
-        }
-        if (rc->kind() == engine::RenderComponent::Kind::Mesh) {
-            auto& mesh = static_cast<engine::MeshRenderer&>(*rc);
-            if (OgreMeshNode::batched(mesh) && OgreMeshNode::drawable(mesh)) statics_.add(mesh);
-        }
+void OgreSceneMirror::renderEnabled(engine::RenderComponent& c) {
+    entries_[&c].live = true;
+    pending_.push_back(&c);
+}
+
+void OgreSceneMirror::renderDisabled(engine::RenderComponent& c) {
+    auto it = entries_.find(&c);
+    if (it == entries_.end()) return;
+    it->second.live = false;
+    pending_.push_back(&c);
+}
+
+void OgreSceneMirror::renderDestroyed(engine::RenderComponent& c) {
+    auto it = entries_.find(&c);
+    if (it == entries_.end()) return;
+    Entry& entry = it->second;
+    if (entry.batched) statics_.remove(static_cast<const engine::MeshRenderer&>(c));
+    if (entry.moving) std::erase(moving_, entry.record.get());
+    std::erase(pending_, &c);
+    entries_.erase(it);
+}
+
+void OgreSceneMirror::renderChanged(engine::RenderComponent& c) {
+    auto it = entries_.find(&c);
+    if (it != entries_.end() && it->second.batched) statics_.changed();
+}
+
+void OgreSceneMirror::registryClosed() {
+    registry_ = nullptr;
+    clear();
+}
+
+void OgreSceneMirror::listenTo(engine::World& world) {
+    engine::RenderRegistry& registry = engine::RenderRegistry::of(world);
+    if (&registry == registry_) return;
+    if (registry_) registry_->detach(*this);
+    clear();
+    registry_ = &registry;
+    registry.attach(*this);
+}
+
+void OgreSceneMirror::show(engine::RenderComponent& c, Entry& entry) {
+    if (entry.batched || entry.moving) return;
+    if (!entry.record && goesToBatch(c)) {
+        entry.batched = true;
+        statics_.add(static_cast<const engine::MeshRenderer&>(c));
+        return;
     }
-    for (auto& r : records_) r->sync();
-    statics_.end();
+    if (!entry.record) entry.record = makeRecord(c);
+    entry.moving = true;
+    moving_.push_back(entry.record.get());
+}
+
+void OgreSceneMirror::hide(engine::RenderComponent& c, Entry& entry) {
+    if (entry.batched) {
+        entry.batched = false;
+        statics_.remove(static_cast<const engine::MeshRenderer&>(c));
+    }
+    if (entry.moving) {
+        entry.moving = false;
+        std::erase(moving_, entry.record.get());
+        entry.record->sync();  // which hides what the component no longer shows
+    }
+}
+
+void OgreSceneMirror::applyPending() {
+    for (engine::RenderComponent* c : pending_) {
+        Entry& entry = entries_[c];
+        if (entry.live)
+            show(*c, entry);
+        else
+            hide(*c, entry);
+    }
+    pending_.clear();
+}
+
+void OgreSceneMirror::sync(engine::World& world) {
+    listenTo(world);
+    applyPending();
+    statics_.update();
+    for (MirrorRecord* r : moving_) r->sync();
     tools_.views.arrange();
 }
 
 void OgreSceneMirror::clear() {
-    records_.clear();
+    pending_.clear();
+    moving_.clear();
+    entries_.clear();
     statics_.clear();
 }
 
-}  // namespace platform
+}  // namespace engine

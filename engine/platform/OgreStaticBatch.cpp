@@ -8,17 +8,13 @@
 #include "engine/platform/OgreConvert.h"
 #include "engine/platform/OgreMaterials.h"
 #include "engine/platform/OgreMeshCache.h"
+#include "engine/platform/OgreMeshNode.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 // Batches are cut into cells of this size (metres) so the camera can skip those out of view.
 constexpr float kRegionSize = 120.0f;
-// Only a renderer's own colour is part of what the batch is built from: shared materials
-// change in place without a rebuild.
-SurfaceLook ownLook(const engine::MeshRenderer& renderer) {
-    return renderer.colorOverride() ? OgreMaterials::lookOf(renderer) : SurfaceLook{};
-}
 }  // namespace
 
 OgreStaticBatch::OgreStaticBatch(Ogre::SceneManager& scene, OgreMeshCache& meshes,
@@ -29,27 +25,26 @@ OgreStaticBatch::~OgreStaticBatch() {
     clear();
 }
 
-void OgreStaticBatch::begin() {
-    seen_.clear();
+void OgreStaticBatch::add(const engine::MeshRenderer& renderer) {
+    members_.push_back(&renderer);
+    stale_ = true;
 }
 
-void OgreStaticBatch::add(engine::MeshRenderer& renderer) {
-    const engine::Transform& t = renderer.transform();
-    seen_.push_back({&renderer, renderer.mesh, renderer.sharedMaterial, renderer.colorOverride(),
-                     ownLook(renderer), renderer.castShadows, t.position(), t.lossyScale(),
-                     t.rotation()});
+void OgreStaticBatch::remove(const engine::MeshRenderer& renderer) {
+    std::erase(members_, &renderer);
+    stale_ = true;
 }
 
-void OgreStaticBatch::end() {
-    if (seen_ == built_) return;
-    built_ = seen_;
+void OgreStaticBatch::update() {
+    if (!stale_) return;
+    stale_ = false;
     build();
 }
 
 void OgreStaticBatch::clear() {
     destroyGeometry();
-    seen_.clear();
-    built_.clear();
+    members_.clear();
+    stale_ = false;
 }
 
 void OgreStaticBatch::destroyGeometry() {
@@ -67,30 +62,32 @@ Ogre::StaticGeometry* OgreStaticBatch::makeGeometry(const char* name, bool castS
     return geometry;
 }
 
-Ogre::MaterialPtr OgreStaticBatch::materialOf(const Item& item) {
-    bool colours = item.mesh->hasColors();
-    if (!item.color) return materials_.shared(item.material, colours);
-    const SurfaceLook& look = item.look;
+Ogre::MaterialPtr OgreStaticBatch::materialOf(const engine::MeshRenderer& renderer) {
+    bool colours = renderer.mesh->hasColors();
+    if (!renderer.colorOverride()) return materials_.shared(renderer.sharedMaterial, colours);
+    SurfaceLook look = OgreMaterials::lookOf(renderer);
     for (const auto& own : ownMaterials_)
         if (own.look == look && own.vertexColours == colours) return own.material;
     Ogre::MaterialPtr own = materials_.createOwn(colours);
-    OgreMaterials::apply(*own, look);
+    materials_.apply(*own, look);
     ownMaterials_.push_back({look, colours, own});
     return own;
 }
 
 void OgreStaticBatch::build() {
     destroyGeometry();
-    if (built_.empty()) return;
+    if (members_.empty()) return;
     casters_ = makeGeometry("static/casters", true);
     others_ = makeGeometry("static/others", false);
     std::vector<Ogre::Entity*> pieces;
-    for (const Item& item : built_) {
-        Ogre::Entity* entity = scene_.createEntity(meshes_.meshFor(item.mesh));
-        entity->setMaterial(materialOf(item));
-        (item.castShadows ? casters_ : others_)
-            ->addEntity(entity, toOgre(item.position), toOgre(item.rotation),
-                        scaleToOgre(item.scale));
+    for (const engine::MeshRenderer* r : members_) {
+        if (!OgreMeshNode::drawable(*r)) continue;
+        Ogre::Entity* entity = scene_.createEntity(meshes_.meshFor(r->mesh));
+        entity->setMaterial(materialOf(*r));
+        const engine::Transform& t = r->transform();
+        (r->castShadows ? casters_ : others_)
+            ->addEntity(entity, toOgre(t.position()), toOgre(t.rotation()),
+                        scaleToOgre(t.lossyScale()));
         pieces.push_back(entity);
     }
     casters_->build();
@@ -98,4 +95,4 @@ void OgreStaticBatch::build() {
     for (Ogre::Entity* e : pieces) scene_.destroyEntity(e);
 }
 
-}  // namespace platform
+}  // namespace engine

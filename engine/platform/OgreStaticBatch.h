@@ -2,7 +2,6 @@
 
 #include <OgreMaterial.h>
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/render/MeshRenderer.h"
@@ -13,45 +12,39 @@ class SceneManager;
 class StaticGeometry;
 }  // namespace Ogre
 
-namespace platform {
+namespace engine {
 
 class OgreMeshCache;
 
 // Scenery that never moves, merged into a few large batches so it draws in a handful of calls.
-// Each frame the mirror hands over the static renderers it sees; the batch is built again
-// only when that set, or a member's look or pose, has changed.
+// The mirror adds and removes the static renderers as they are enabled and disabled; the batch
+// is built again, from its members as they are then, only after its members or a member's
+// colour changed.
 class OgreStaticBatch {
   public:
     OgreStaticBatch(Ogre::SceneManager& scene, OgreMeshCache& meshes, OgreMaterials& materials);
     ~OgreStaticBatch();
 
-    void begin();
-    void add(engine::MeshRenderer& renderer);
-    void end();
+    void add(const engine::MeshRenderer& renderer);
+    void remove(const engine::MeshRenderer& renderer);
+    // A member's colour changed.
+    void changed() { stale_ = true; }
+    // Builds the batches again if anything changed since they were built.
+    void update();
     void clear();
-    bool empty() const { return built_.empty(); }
+    size_t size() const { return members_.size(); }
 
   private:
-    struct Item {
-        const engine::MeshRenderer* renderer;
-        engine::MeshPtr mesh;
-        engine::MaterialPtr material;
-        std::optional<engine::Color> color;
-        SurfaceLook look;
-        bool castShadows;
-        engine::Vec3 position, scale;
-        engine::Quat rotation;
-        bool operator==(const Item&) const = default;
-    };
     void build();
     void destroyGeometry();
     Ogre::StaticGeometry* makeGeometry(const char* name, bool castShadows);
-    Ogre::MaterialPtr materialOf(const Item& item);
+    Ogre::MaterialPtr materialOf(const engine::MeshRenderer& renderer);
 
     Ogre::SceneManager& scene_;
     OgreMeshCache& meshes_;
     OgreMaterials& materials_;
-    std::vector<Item> seen_, built_;
+    std::vector<const engine::MeshRenderer*> members_;
+    bool stale_ = false;
     Ogre::StaticGeometry* casters_ = nullptr;
     Ogre::StaticGeometry* others_ = nullptr;
     // Materials for members with a colour of their own; members that look alike share one.
@@ -63,4 +56,4 @@ class OgreStaticBatch {
     std::vector<OwnMaterial> ownMaterials_;
 };
 
-}  // namespace platform
+}  // namespace engine

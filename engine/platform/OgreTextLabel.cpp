@@ -8,11 +8,10 @@
 #include "engine/platform/OgreConvert.h"
 #include "engine/platform/OgreLabelFont.h"
 
-namespace platform {
+namespace engine {
 
 OgreTextLabel::OgreTextLabel(engine::TextMesh& text, MirrorTools& tools)
-    : MirrorRecord(text),
-      text_(text),
+    : text_(text),
       tools_(tools),
       node_(tools.scene.getRootSceneNode()->createChildSceneNode()),
       quads_(tools.scene.createManualObject()) {
@@ -33,7 +32,7 @@ void OgreTextLabel::sync() {
     if (text_.text != builtText_ || !(text_.color == builtColor_) ||
         text_.characterSize != builtSize_)
         rebuild();
-    placeNode(*node_, text_.transform());
+    placement_.place(*node_, text_.transform());
 }
 
 void OgreTextLabel::rebuild() {
@@ -71,4 +70,4 @@ void OgreTextLabel::rebuild() {
     quads_->end();
 }
 
-}  // namespace platform
+}  // namespace engine

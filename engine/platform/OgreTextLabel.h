@@ -9,7 +9,7 @@ namespace Ogre {
 class ManualObject;
 }
 
-namespace platform {
+namespace engine {
 
 // A 3D text label in OGRE: one quad per character, rebuilt when the text or its look changes.
 class OgreTextLabel : public MirrorRecord {
@@ -24,10 +24,11 @@ class OgreTextLabel : public MirrorRecord {
     engine::TextMesh& text_;
     MirrorTools& tools_;
     Ogre::SceneNode* node_;
+    NodePlacement placement_;
     Ogre::ManualObject* quads_;
     std::string builtText_;
     engine::Color builtColor_;
     float builtSize_ = -1.0f;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/video/VideoService.h"
 
-namespace platform {
+namespace engine {
 
 OgreVideoTextures::~OgreVideoTextures() {
     for (auto& [name, entry] : entries_) destroy(entry);
@@ -64,4 +64,4 @@ void* OgreVideoTextures::imguiTexture(const std::string& name) const {
     return t ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(t->getHandle())) : nullptr;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class VideoService;
 }
 
-namespace platform {
+namespace engine {
 
 // The pictures of the world's video players as OGRE textures, for the interface's raw
 // images: a texture is made for each live picture, filled again whenever its frame number
@@ -45,4 +45,4 @@ class OgreVideoTextures {
     std::map<std::string, Entry> entries_;
 };
 
-}  // namespace platform
+}  // namespace engine

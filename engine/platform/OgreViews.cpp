@@ -18,7 +18,7 @@
 
 #include "engine/platform/OgreCameraView.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr float kFullScale = 0.999f;
@@ -30,10 +30,13 @@ void useShaderScheme(Ogre::Viewport& viewport) {
 }
 }  // namespace
 
-OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene)
+OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene,
+                     Ogre::RenderTargetListener& listener)
     : window_(window),
       interfaceScene_(interfaceScene),
+      listener_(listener),
       interfaceCamera_(interfaceScene.createCamera("interface")) {
+    window.addListener(&listener);
     interfaceScene.getRootSceneNode()->attachObject(interfaceCamera_);
     interfaceViewport_ = window.addViewport(interfaceCamera_, kInterfaceZOrder);
     interfaceViewport_->setClearEveryFrame(false);
@@ -47,6 +50,7 @@ OgreViews::~OgreViews() {
     destroySceneTarget();
     for (auto& [key, entry] : textures_) destroyTexture(entry);
     window_.removeViewport(kInterfaceZOrder);
+    window_.removeListener(&listener_);
     interfaceScene_.destroyCamera(interfaceCamera_);
 }
 
@@ -92,6 +96,7 @@ void OgreViews::rebuildSceneTarget() {
         Ogre::TU_RENDERTARGET);
     Ogre::RenderTarget* target = sceneTexture_->getBuffer()->getRenderTarget();
     target->setAutoUpdated(true);
+    target->addListener(&listener_);
     upscale_ = Ogre::MaterialManager::getSingleton().create("scene/upscale", Ogre::RGN_INTERNAL);
     Ogre::Pass* pass = upscale_->getTechnique(0)->getPass(0);
     pass->setLightingEnabled(false);
@@ -129,6 +134,7 @@ Ogre::RenderTarget& OgreViews::targetFor(const engine::RenderTexturePtr& texture
                 std::to_string(reinterpret_cast<std::uintptr_t>(texture.get())),
             Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGBA,
             Ogre::TU_RENDERTARGET);
+        entry.texture->getBuffer()->getRenderTarget()->addListener(&listener_);
     }
     return *entry.texture->getBuffer()->getRenderTarget();
 }
@@ -193,4 +199,15 @@ const engine::RenderTexture* OgreViews::findTexture(const std::string& name) con
     return nullptr;
 }
 
-}  // namespace platform
+std::string OgreViews::passOf(const Ogre::Viewport& viewport) const {
+    if (&viewport == interfaceViewport_) return "interface";
+    const Ogre::RenderTarget* target = viewport.getTarget();
+    for (const auto& [key, entry] : textures_) {
+        auto source = entry.source.lock();
+        if (source && entry.texture && entry.texture->getBuffer()->getRenderTarget() == target)
+            return source->name;
+    }
+    return "scene";
+}
+
+}  // namespace engine

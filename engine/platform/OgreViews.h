@@ -14,12 +14,13 @@ namespace Ogre {
 class Camera;
 class Rectangle2D;
 class RenderTarget;
+class RenderTargetListener;
 class RenderWindow;
 class SceneManager;
 class Viewport;
 }  // namespace Ogre
 
-namespace platform {
+namespace engine {
 
 class OgreCameraView;
 
@@ -31,7 +32,9 @@ class OgreViews {
   public:
     static constexpr int kInterfaceZOrder = 10000;
 
-    OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene);
+    // The listener hears of every viewport drawn, on the window and on each texture.
+    OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene,
+              Ogre::RenderTargetListener& listener);
     ~OgreViews();
     OgreViews(const OgreViews&) = delete;
     OgreViews& operator=(const OgreViews&) = delete;
@@ -42,6 +45,7 @@ class OgreViews {
     void setRenderScale(float scale);
     float renderScale() const { return scale_; }
     void setShadows(bool on) { shadows_ = on; }
+    bool shadows() const { return shadows_; }
     void windowResized();
 
     // Puts every camera that wants to draw on its target, in order of depth.
@@ -53,6 +57,9 @@ class OgreViews {
     Ogre::TexturePtr textureOf(const engine::RenderTexture& texture) const;
     // A live render texture a camera draws into, by name.
     const engine::RenderTexture* findTexture(const std::string& name) const;
+    // What a viewport draws: "scene" for the screen's cameras, "interface", or the name of the
+    // render texture it draws into.
+    std::string passOf(const Ogre::Viewport& viewport) const;
 
   private:
     struct TextureEntry {
@@ -67,6 +74,7 @@ class OgreViews {
 
     Ogre::RenderWindow& window_;
     Ogre::SceneManager& interfaceScene_;
+    Ogre::RenderTargetListener& listener_;
     Ogre::Camera* interfaceCamera_;
     Ogre::Viewport* interfaceViewport_;
     std::vector<OgreCameraView*> views_;
@@ -79,4 +87,4 @@ class OgreViews {
     std::unique_ptr<Ogre::Rectangle2D> quad_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kNoDevice = "No audio device: the game runs silently";
+// Marks a world that was told it has no sound device.
+struct NoAudioDevice {};
 // OpenAL refuses a pitch of 0 and resamples only so far up.
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 10.0f;
@@ -299,7 +301,11 @@ AudioOutput& installAudio(World& world) {
     const float volume = current ? current->listenerVolume() : 1.0f;
     std::unique_ptr<OpenALOutput> out = OpenALOutput::openDefault(world.log());
     if (!out) {
-        if (!world.log().contains(kNoDevice)) world.log().info(kNoDevice);
+        // Said once a world, however often the game asks for a device.
+        if (!world.findService<NoAudioDevice>()) {
+            world.log().info(kNoDevice);
+            world.addService(std::make_unique<NoAudioDevice>());
+        }
         return AudioOutput::of(world);
     }
     out->setListenerVolume(volume);

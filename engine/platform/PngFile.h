@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 // An 8-bit RGB picture, rows from the top.
 struct RgbImage {
@@ -15,8 +15,9 @@ struct RgbImage {
     bool empty() const { return pixels.empty(); }
 };
 
-bool writePng(const std::string& path, const RgbImage& image);
+// False, with the reason in problem, when any part of the file could not be written.
+bool writePng(const std::string& path, const RgbImage& image, std::string* problem = nullptr);
 // An empty image if the file cannot be read.
 RgbImage readPng(const std::string& path);
 
-}  // namespace platform
+}  // namespace engine

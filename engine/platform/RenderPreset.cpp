@@ -1,6 +1,6 @@
 #include "engine/platform/RenderPreset.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 constexpr float kLowRenderScale = 0.5f;
@@ -12,4 +12,4 @@ std::optional<RenderPreset> presetNamed(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace engine

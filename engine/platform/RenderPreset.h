@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace engine {
 
 // Picture quality. "low" keeps a weak phone (or two CPU cores drawing in software) at the
 // target frame rate: lighting per vertex from fewer lights, and the 3D scene drawn at half the
@@ -21,4 +21,4 @@ struct RenderPreset {
 
 std::optional<RenderPreset> presetNamed(std::string_view name);
 
-}  // namespace platform
+}  // namespace engine

@@ -5,7 +5,7 @@
 
 struct SDL_Window;
 
-namespace platform {
+namespace engine {
 
 struct WindowOptions {
     std::string title = "Redline Garage";
@@ -27,6 +27,9 @@ class SdlWindow {
     // Size in pixels, which is more than the size in screen points on a high-DPI screen.
     int pixelWidth() const;
     int pixelHeight() const;
+    // Pixels per inch of the display the window is on, in its pixels (a high-DPI screen's
+    // full resolution); 0 when the display does not say believably.
+    float pixelsPerInch() const;
     bool fullscreen() const { return fullscreen_; }
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
@@ -41,4 +44,4 @@ class SdlWindow {
     bool fullscreen_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

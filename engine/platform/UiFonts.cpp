@@ -20,39 +20,59 @@ const ImWchar kGlyphRanges[] = {
     0,
 };
 
-}  // namespace
-
-UiFonts::UiFonts(std::vector<ImFont*> fonts) : fonts_(std::move(fonts)) {
-    std::erase(fonts_, nullptr);
-    std::sort(fonts_.begin(), fonts_.end(),
+void bySize(std::vector<ImFont*>& fonts) {
+    std::erase(fonts, nullptr);
+    std::sort(fonts.begin(), fonts.end(),
               [](const ImFont* a, const ImFont* b) { return a->FontSize < b->FontSize; });
 }
 
-UiFonts UiFonts::addTo(ImFontAtlas& atlas, Log& log, const std::string& file) {
+std::vector<ImFont*> addSizes(ImFontAtlas& atlas, const std::string& file) {
+    std::vector<ImFont*> fonts;
+    for (float size : UiFonts::kSizes) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
+            fonts.push_back(font);
+    }
+    return fonts;
+}
+
+ImFont* nearestLarger(const std::vector<ImFont*>& fonts, float pixels) {
+    for (ImFont* font : fonts)
+        if (font->FontSize >= pixels) return font;
+    return fonts.back();
+}
+
+}  // namespace
+
+UiFonts::UiFonts(std::vector<ImFont*> fonts, std::vector<ImFont*> bold)
+    : fonts_(std::move(fonts)), bold_(std::move(bold)) {
+    bySize(fonts_);
+    bySize(bold_);
+}
+
+UiFonts UiFonts::addTo(ImFontAtlas& atlas, Log& log, const std::string& file,
+                       const std::string& boldFile) {
     UiFonts fonts;
     if (!std::filesystem::exists(file)) {
         log.error("UI font not found: " + file + "; using the built-in font");
         fonts.fonts_.push_back(atlas.AddFontDefault());
         return fonts;
     }
-    for (float size : kSizes) {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
-            fonts.fonts_.push_back(font);
-    }
+    fonts.fonts_ = addSizes(atlas, file);
     if (fonts.fonts_.empty()) {
         log.error("UI font could not be read: " + file + "; using the built-in font");
         fonts.fonts_.push_back(atlas.AddFontDefault());
+        return fonts;
     }
+    if (std::filesystem::exists(boldFile)) fonts.bold_ = addSizes(atlas, boldFile);
     return fonts;
 }
 
-ImFont* UiFonts::forSize(float pixels) const {
+ImFont* UiFonts::forSize(float pixels, bool bold) const {
+    if (bold && !bold_.empty()) return nearestLarger(bold_, pixels);
     if (fonts_.empty()) return nullptr;
-    for (ImFont* font : fonts_)
-        if (font->FontSize >= pixels) return font;
-    return fonts_.back();
+    return nearestLarger(fonts_, pixels);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     std::string preset = "low";
+    bool showFrameTime = false;  // the frame-time read-out on screen from the start (F3 switches)
+    bool uncapped = false;       // draw as fast as it can, not at the scene's frame rate
+    std::string script;          // a scenario to play; it decides how long the game runs
     bool help = false;
 };
 

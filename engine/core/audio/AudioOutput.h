@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "engine/core/audio/AudioClip.h"
 
 namespace engine {
 
 class AudioSource;
-class World;
 
 // Where audio sources play. The world's default is silent; the windowed game installs a
 // real device behind the same interface. The listener volume scales everything.
-class AudioOutput {
+class AudioOutput : public WorldSystem {
   public:
     virtual ~AudioOutput() = default;
 
@@ -24,6 +24,7 @@ class AudioOutput {
 
     // While the game is paused (lost focus) everything that plays holds, and goes on after.
     virtual void setSuspended(bool /*suspended*/) {}
+    void pausedChanged(World&, bool paused) override { setSuspended(paused); }
 
     // Returns a voice handle, or -1 if nothing plays.
     virtual int play(const AudioSource& /*source*/) { return -1; }

@@ -3,79 +3,56 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/audio/AudioSource.h"
-#include "engine/core/audio/MenuMusic.h"
-#include "engine/core/audio/SoundEffects.h"
 
 namespace engine {
-
-namespace {
-
-struct SoundInfo {
-    Sound sound;
-    std::string_view name;
-    bool loops;
-    AudioClip (*make)();
-};
-
-// In the order of the Sound values.
-constexpr std::array<SoundInfo, kSoundCount> kSounds{{
-    {Sound::Engine, "engine", true, sounds::engineLoop},
-    {Sound::FreeRev, "rev", false, sounds::freeRev},
-    {Sound::Click, "click", false, sounds::click},
-    {Sound::CountdownBeep, "countdown", false, sounds::countdownBeep},
-    {Sound::Start, "start", false, sounds::startTone},
-    {Sound::Whoosh, "whoosh", false, sounds::whoosh},
-    {Sound::ExhaustPop, "pop", false, sounds::exhaustPop},
-    {Sound::BrakeSqueal, "squeal", true, sounds::brakeSqueal},
-    {Sound::AirPump, "pump", true, sounds::airPump},
-    {Sound::Skid, "skid", true, sounds::skid},
-    {Sound::CashRegister, "cash", false, sounds::cashRegister},
-    {Sound::Spray, "spray", false, sounds::spray},
-    {Sound::FalseStart, "wrong", false, sounds::falseStart},
-    {Sound::MenuMusic, "music", true, sounds::menuMusic},
-}};
-
-const SoundInfo& info(Sound sound) {
-    return kSounds[static_cast<size_t>(sound)];
-}
-
-}  // namespace
 
 SoundLibrary& SoundLibrary::of(World& world) {
     if (SoundLibrary* library = world.findService<SoundLibrary>()) return *library;
     return world.addService(std::make_unique<SoundLibrary>());
 }
 
-AudioClipPtr SoundLibrary::get(Sound sound) {
-    AudioClipPtr& clip = clips_[static_cast<size_t>(sound)];
-    if (!clip) {
-        AudioClip made = info(sound).make();
-        made.name = info(sound).name;
-        clip = std::make_shared<const AudioClip>(std::move(made));
-    }
-    return clip;
+void SoundLibrary::add(const std::string& name, Generator make, bool loops) {
+    entries_[name] = Entry{std::move(make), loops, nullptr};
+}
+
+bool SoundLibrary::has(std::string_view name) const {
+    return entries_.find(name) != entries_.end();
+}
+
+bool SoundLibrary::loops(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && it->second.loops;
+}
+
+std::vector<std::string> SoundLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
 }
 
 AudioClipPtr SoundLibrary::get(std::string_view name) {
-    for (const SoundInfo& s : kSounds)
-        if (s.name == name) return get(s.sound);
-    return nullptr;
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.made) {
+        AudioClip clip = entry.make();
+        clip.name = it->first;
+        entry.made = std::make_shared<const AudioClip>(std::move(clip));
+    }
+    return entry.made;
 }
 
-AudioSource& SoundLibrary::addSource(GameObject& object, Sound sound) {
+AudioSource& SoundLibrary::addSource(GameObject& object, std::string_view name) {
     auto& source = object.addComponent<AudioSource>();
-    source.clip = get(sound);
-    source.loop = loops(sound);
+    source.clip = get(name);
+    source.loop = loops(name);
+    if (!source.clip)
+        object.world().log().error("No sound \"" + std::string(name) + "\" for " + object.name() +
+                                   "; it stays silent");
     return source;
-}
-
-std::string_view SoundLibrary::name(Sound sound) {
-    return info(sound).name;
-}
-bool SoundLibrary::loops(Sound sound) {
-    return info(sound).loops;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <array>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/audio/AudioClip.h"
 
@@ -11,44 +14,35 @@ class AudioSource;
 class GameObject;
 class World;
 
-// The game's sounds, all made by code.
-enum class Sound {
-    Engine,         // "engine": loop to pitch with the revs (see EngineTone)
-    FreeRev,        // "rev": the engine revved once in neutral
-    Click,          // "click": button press
-    CountdownBeep,  // "countdown": each second of a start countdown
-    Start,          // "start": the "GO" tone
-    Whoosh,         // "whoosh": a panel sliding in
-    ExhaustPop,     // "pop": exhaust pops on a downshift
-    BrakeSqueal,    // "squeal": loop while braking hard at speed
-    AirPump,        // "pump": loop while the air suspension moves
-    Skid,           // "skid": loop while a tyre slides
-    CashRegister,   // "cash": a purchase
-    Spray,          // "spray": paint
-    FalseStart,     // "wrong": a jump start
-    MenuMusic,      // "music": the menu's music loop
-};
-constexpr int kSoundCount = static_cast<int>(Sound::MenuMusic) + 1;
-
-// Makes each sound on first request and shares it from then on.
+// Sounds made by code, by name. The game registers a generator for each of its sounds; the
+// library makes a clip the first time it is asked for and shares it from then on.
 class SoundLibrary {
   public:
-    // The world's library, created on first use.
+    using Generator = std::function<AudioClip()>;
+
+    // The world's library, created empty on first use.
     static SoundLibrary& of(World& world);
 
-    AudioClipPtr get(Sound sound);
-    // Null for a name that is not one of the sounds.
+    // Registers the sound of that name (replacing one of the same name). A looping sound is
+    // made so that its end runs on into its start; its sources play with loop on.
+    void add(const std::string& name, Generator make, bool loops = false);
+    bool has(std::string_view name) const;
+    bool loops(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    // The clip, named after its sound; null for a name that is not registered.
     AudioClipPtr get(std::string_view name);
-
-    // An audio source on the object, playing the sound, with loop on for the looping ones.
-    AudioSource& addSource(GameObject& object, Sound sound);
-
-    static std::string_view name(Sound sound);
-    // Sounds made to play with loop on: their end runs on into their start.
-    static bool loops(Sound sound);
+    // An audio source on the object, playing the sound, with loop on for a looping one. A
+    // name that is not registered gives a silent source and a line in the log.
+    AudioSource& addSource(GameObject& object, std::string_view name);
 
   private:
-    std::array<AudioClipPtr, kSoundCount> clips_;
+    struct Entry {
+        Generator make;
+        bool loops = false;
+        AudioClipPtr made;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
 };
 
 }  // namespace engine

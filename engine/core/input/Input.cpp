@@ -39,7 +39,6 @@ Input& Input::install(World& world) {
     if (Input* installed = world.findService<Input>()) return *installed;
     Input& input = world.addService(std::make_unique<Input>(&world.log()));
     input.time_ = &world.time();
-    world.addSystem(input);
     return input;
 }
 
@@ -115,25 +114,63 @@ void Input::update(long frame) {
 
     std::vector<InputEvent> events = std::exchange(deferred_, {});
     for (InputEvent& e : feed_.take()) events.push_back(std::move(e));
-    std::vector<int> waiting;  // fingers with an event held back: their later events wait too
-    for (const InputEvent& e : events) apply(e, deferred_, waiting);
+    Later later;
+    for (const InputEvent& e : events) apply(e, later);
+    deferred_ = std::move(later.events);
 }
 
-void Input::applyTouch(const TouchEvent& event, std::vector<InputEvent>& later,
-                       std::vector<int>& waiting) {
-    bool held = std::find(waiting.begin(), waiting.end(), event.fingerId) != waiting.end();
-    if (!held && touches_.apply(event)) return;
-    later.push_back(event);
-    if (!held) waiting.push_back(event.fingerId);
+bool Input::Later::keep(const InputEvent& event, bool mustWait) {
+    if (!any && !mustWait) return false;
+    events.push_back(event);
+    any = true;
+    return true;
 }
 
-void Input::releaseAll(std::vector<InputEvent>& later, std::vector<int>& waiting) {
+void Input::applyTouch(const TouchEvent& event, Later& later) {
+    // A finger that came down this frame cannot also lift in it: the lift waits.
+    if (later.any || !touches_.apply(event)) later.keep(event, true);
+}
+
+void Input::applyKey(const KeyEvent& event, Later& later) {
+    std::size_t i = index(event.key);
+    if (later.keep(event, keys_.undoesThisFrame(i, event.down))) return;
+    if (event.down && event.key == KeyCode::Backspace) ++backspaces_;
+    event.down ? keys_.press(i) : keys_.release(i);
+}
+
+void Input::applyPadButton(const GamepadButtonEvent& event, Later& later) {
+    Gamepad* pad = findGamepad(event.id);
+    if (!pad) return;
+    auto b = static_cast<std::size_t>(event.button);
+    if (later.keep(event, pad->buttons.undoesThisFrame(b, event.down))) return;
+    event.down ? pad->buttons.press(b) : pad->buttons.release(b);
+}
+
+// Lets go of everything held as separate releases, so what went down this frame still shows
+// held once. The releases are simultaneous: each waits only if it must or if an event before
+// them did.
+void Input::releaseAll(Later& later) {
+    const bool behind = later.any;
+    bool waited = behind;
+    auto release = [&](auto&& apply) {
+        later.any = behind;
+        apply();
+        waited = waited || later.any;
+    };
     std::vector<int> down;
     for (const Touch& t : touches_.touches())
         if (!t.ending()) down.push_back(t.fingerId);
-    for (int finger : down) applyTouch({TouchEvent::Kind::Cancel, finger, {}}, later, waiting);
-    keys_.releaseAll();
-    for (Gamepad& pad : gamepads_) pad.buttons.releaseAll();
+    for (int finger : down)
+        release([&] { applyTouch({TouchEvent::Kind::Cancel, finger, {}}, later); });
+    for (int k = 0; k < kKeyCodeCount; ++k)
+        if (keys_.held(k)) release([&] { applyKey({static_cast<KeyCode>(k), false}, later); });
+    for (Gamepad& pad : gamepads_)
+        for (int b = 0; b < kGamepadButtonCount; ++b)
+            if (pad.buttons.held(b))
+                release([&] {
+                    applyPadButton({pad.id, static_cast<GamepadButton>(b), false}, later);
+                });
+    later.any = waited;
 }
 
 Gamepad* Input::findGamepad(int id) {
@@ -151,18 +188,14 @@ void Input::setGamepadAxis(const GamepadAxisEvent& event) {
     pad->axes[a] = std::clamp(event.value, low, 1.0f);
 }
 
-void Input::apply(const InputEvent& event, std::vector<InputEvent>& later,
-                  std::vector<int>& waiting) {
+void Input::apply(const InputEvent& event, Later& later) {
     std::visit(Overloaded{
                    [&](const TouchEvent& e) {
                        if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y))
                            return reject("a touch position that is not a number");
-                       applyTouch(e, later, waiting);
+                       applyTouch(e, later);
                    },
-                   [&](const KeyEvent& e) {
-                       if (e.down && e.key == KeyCode::Backspace) ++backspaces_;
-                       e.down ? keys_.press(index(e.key)) : keys_.release(index(e.key));
-                   },
+                   [&](const KeyEvent& e) { applyKey(e, later); },
                    [&](const TextEvent& e) { inputString_ += e.utf8; },
                    [&](const MouseMoveEvent& e) { mousePosition_ = e.position; },
                    [&](const GamepadAddedEvent& e) {
@@ -178,13 +211,9 @@ void Input::apply(const InputEvent& event, std::vector<InputEvent>& later,
                        std::erase_if(gamepads_, [&](const Gamepad& p) { return p.id == e.id; });
                    },
                    [&](const GamepadAxisEvent& e) { setGamepadAxis(e); },
-                   [&](const GamepadButtonEvent& e) {
-                       if (Gamepad* pad = findGamepad(e.id))
-                           e.down ? pad->buttons.press(static_cast<int>(e.button))
-                                  : pad->buttons.release(static_cast<int>(e.button));
-                   },
+                   [&](const GamepadButtonEvent& e) { applyPadButton(e, later); },
                    [&](const AccelerationEvent& e) { setAcceleration(e.acceleration); },
-                   [&](const ReleaseAllEvent&) { releaseAll(later, waiting); },
+                   [&](const ReleaseAllEvent&) { releaseAll(later); },
                },
                event);
 }

@@ -18,7 +18,9 @@ namespace engine {
 
 // The player's input as the game reads it in a frame: touches, keys, tilt, gamepads and the
 // touch-input layer's named axes. Raw events come in through feed() and are sorted into the
-// frame when it begins.
+// frame when it begins. A finger, key or button changes at most once a frame: a touch that
+// begins and ends, or a key tapped down and up, between two frames is seen down in one frame
+// and up in the next, so whatever reads it held acts on it once, in the order it came.
 class Input : public WorldSystem {
   public:
     // The mouse's left button acts as this finger.
@@ -85,10 +87,20 @@ class Input : public WorldSystem {
   private:
     static std::size_t index(KeyCode key) { return static_cast<std::size_t>(key); }
     bool inStep() const { return time_ && time_->inFixedStep; }
-    void apply(const InputEvent& event, std::vector<InputEvent>& later, std::vector<int>& waiting);
-    void applyTouch(const TouchEvent& event, std::vector<InputEvent>& later,
-                    std::vector<int>& waiting);
-    void releaseAll(std::vector<InputEvent>& later, std::vector<int>& waiting);
+    // Events held back for the next frame, and whether one has been this frame: then every
+    // later touch, key and button event waits behind it, so their order is kept (a tap of D
+    // before the gas is pressed shifts before the gas goes down).
+    struct Later {
+        std::vector<InputEvent> events;
+        bool any = false;
+        // Holds the event back if it must wait or one before it did; true if it did.
+        bool keep(const InputEvent& event, bool mustWait);
+    };
+    void apply(const InputEvent& event, Later& later);
+    void applyTouch(const TouchEvent& event, Later& later);
+    void applyKey(const KeyEvent& event, Later& later);
+    void applyPadButton(const GamepadButtonEvent& event, Later& later);
+    void releaseAll(Later& later);
     Gamepad* findGamepad(int id);
     void setGamepadAxis(const GamepadAxisEvent& event);
     float boundValue(const AxisBinding& binding) const;

@@ -28,6 +28,9 @@ class Camera : public RenderComponent {
     float orthographicSize = 5.0f;  // half the view's height in metres, when orthographic
     float depth = 0.0f;
     RenderTexturePtr targetTexture;  // null: the screen
+    // Into a render texture, a camera may draw only every n-th frame: a map or a mirror needs
+    // fewer pictures than the screen, which its cameras draw every frame.
+    int framesPerPicture = 1;
     Clear clear = Clear::Color;
     Color backgroundColor = {0.45f, 0.62f, 0.85f, 1.0f};
     ViewportRect rect;

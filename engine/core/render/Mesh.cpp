@@ -41,6 +41,8 @@ Mesh merge(const std::vector<std::pair<const Mesh*, Placement>>& pieces) {
     Mesh out;
     bool anyColors = std::any_of(pieces.begin(), pieces.end(),
                                  [](const auto& piece) { return piece.first->hasColors(); });
+    bool anyUvs = std::any_of(pieces.begin(), pieces.end(),
+                              [](const auto& piece) { return piece.first->hasUvs(); });
     for (const auto& [mesh, placement] : pieces) {
         auto base = static_cast<std::uint32_t>(out.positions.size());
         for (size_t i = 0; i < mesh->positions.size(); ++i) {
@@ -48,6 +50,7 @@ Mesh merge(const std::vector<std::pair<const Mesh*, Placement>>& pieces) {
             out.normals.push_back(placement.applyToNormal(mesh->normals[i]));
             if (anyColors)
                 out.colors.push_back(mesh->hasColors() ? mesh->colors[i] : Color::white());
+            if (anyUvs) out.uvs.push_back(mesh->hasUvs() ? mesh->uvs[i] : Vec2{});
         }
         bool flip = mirrors(placement);
         for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
@@ -61,6 +64,12 @@ Mesh merge(const std::vector<std::pair<const Mesh*, Placement>>& pieces) {
 
 Mesh transformed(const Mesh& mesh, const Placement& placement) {
     return merge({{&mesh, placement}});
+}
+
+Mesh merge(const std::vector<Mesh>& pieces) {
+    std::vector<std::pair<const Mesh*, Placement>> placed;
+    for (const Mesh& piece : pieces) placed.push_back({&piece, Placement{}});
+    return merge(placed);
 }
 
 Bounds bounds(const Mesh& mesh) {

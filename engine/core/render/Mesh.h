@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
@@ -14,11 +15,13 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;           // one per position
     std::vector<Color> colors;           // one per position, or none
+    std::vector<Vec2> uvs;               // texture coordinates, one per position, or none
     std::vector<std::uint32_t> indices;  // three per triangle
 
     size_t vertexCount() const { return positions.size(); }
     size_t triangleCount() const { return indices.size() / 3; }
     bool hasColors() const { return !colors.empty() && colors.size() == positions.size(); }
+    bool hasUvs() const { return !uvs.empty() && uvs.size() == positions.size(); }
 
     // Adds a vertex and returns its index (colours, if wanted, are given afterwards).
     std::uint32_t addVertex(Vec3 position, Vec3 normal);
@@ -45,9 +48,12 @@ struct Placement {
 };
 
 // Copies of the pieces in one mesh, so many small parts draw as one.
-// If any piece has vertex colours, pieces without get white.
+// If any piece has vertex colours, pieces without get white; if any has texture coordinates,
+// pieces without get (0, 0).
 Mesh merge(const std::vector<std::pair<const Mesh*, Placement>>& pieces);
 Mesh transformed(const Mesh& mesh, const Placement& placement);
+// Pieces already in place, joined into one mesh.
+Mesh merge(const std::vector<Mesh>& pieces);
 
 struct Bounds {
     Vec3 min, max;

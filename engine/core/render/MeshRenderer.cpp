@@ -2,6 +2,16 @@
 
 namespace engine {
 
+void MeshRenderer::setColor(Color color) {
+    colorOverride_ = color;
+    if (isStatic) lookChanged();
+}
+
+void MeshRenderer::clearColor() {
+    colorOverride_.reset();
+    if (isStatic) lookChanged();
+}
+
 Color MeshRenderer::color() const {
     if (colorOverride_) return *colorOverride_;
     return sharedMaterial ? sharedMaterial->color : Color::white();

@@ -22,7 +22,12 @@ class MeshRenderer : public RenderComponent {
     MeshPtr mesh;
     MaterialPtr sharedMaterial;
     bool castShadows = true;
-    // Scenery that never moves: the renderer may batch it with its neighbours.
+    // A stand-in for a shadow (the soft patch under a car): drawn only while the renderer
+    // casts no real shadows.
+    bool onlyWithoutShadows = false;
+    // Scenery that never moves: the renderer may batch it with its neighbours. The batch takes
+    // a static renderer's mesh, material, layer, shadows and pose when it is enabled, and its
+    // colour whenever that is set; to change the rest, disable it and enable it again.
     bool isStatic = false;
     // Cameras draw it when their culling mask holds this layer (0 to 31), as the minimap's
     // markers are seen by the map camera only. Only layer 0 is batched with static scenery.
@@ -34,8 +39,8 @@ class MeshRenderer : public RenderComponent {
     // This renderer's own colour in place of the material's (paint, brake tint, a red lamp
     // lens), as if it had its own copy of the material. A glowing material then glows in that
     // hue: its emission is multiplied by the colour.
-    void setColor(Color color) { colorOverride_ = color; }
-    void clearColor() { colorOverride_.reset(); }
+    void setColor(Color color);
+    void clearColor();
     const std::optional<Color>& colorOverride() const { return colorOverride_; }
     // What it shows: its own colour or its material's, and the glow that goes with it.
     Color color() const;

@@ -1,7 +1,9 @@
 #include "engine/core/render/MeshShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace engine::shapes {
 
@@ -46,6 +48,7 @@ Vec3 onCircle(float radius, float angle, float y) {
 
 Mesh box(Vec3 size) {
     Mesh m;
+
     Vec3 h = size * 0.5f;
     for (int axis = 0; axis < 3; ++axis) {
         for (float sign : {-1.0f, 1.0f}) {
@@ -58,6 +61,7 @@ Mesh box(Vec3 size) {
             addFace(m, {c - u - v, c + u - v, c + u + v, c - u + v}, n);
         }
     }
+    mapUvsInMetres(m);
     return m;
 }
 
@@ -152,10 +156,22 @@ Mesh ring(float radius, float thickness, int segments, int sides) {
     return m;
 }
 
-Mesh plane(float width, float depth) {
+Mesh plane(float width, float depth, int cellsX, int cellsZ) {
+    cellsX = std::max(cellsX, 1);
+    cellsZ = std::max(cellsZ, 1);
     Mesh m;
-    float hx = width * 0.5f, hz = depth * 0.5f;
-    addFace(m, {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}}, Vec3::up());
+    float x0 = -width * 0.5f, z0 = -depth * 0.5f;
+    for (int k = 0; k <= cellsZ; ++k)
+        for (int i = 0; i <= cellsX; ++i)
+            m.addVertex({x0 + width * i / cellsX, 0, z0 + depth * k / cellsZ}, Vec3::up());
+    auto at = [&](int i, int k) { return std::uint32_t(k * (cellsX + 1) + i); };
+    // Seen from above, +X to the right and +Z ahead: corners anticlockwise face up.
+    for (int k = 0; k < cellsZ; ++k)
+        for (int i = 0; i < cellsX; ++i) {
+            m.addTriangle(at(i, k), at(i, k + 1), at(i + 1, k + 1));
+            m.addTriangle(at(i, k), at(i + 1, k + 1), at(i + 1, k));
+        }
+    mapUvsInMetres(m);
     return m;
 }
 
@@ -175,6 +191,7 @@ Mesh grid(float width, float depth, int cellsX, int cellsZ, Color a, Color b) {
         }
     }
     m.colors = std::move(colors);
+    mapUvsInMetres(m);
     return m;
 }
 
@@ -204,7 +221,135 @@ Mesh extrude(const std::vector<ProfilePoint>& profile, float width) {
     }
     addFace(m, left, -Vec3::right());
     addFace(m, right, Vec3::right());
+    mapUvsInMetres(m);
     return m;
+}
+
+Mesh lathe(const std::vector<LathePoint>& profile, int segments) {
+    segments = std::max(segments, kMinSegments);
+    Mesh m;
+    size_t n = profile.size();
+    if (n < 2) return m;
+    // Each segment's normal in the (x, r) plane: the outside is on the profile's left.
+    auto segmentNormal = [&](size_t i) -> std::optional<ProfilePoint> {
+        float dx = profile[i + 1].x - profile[i].x, dr = profile[i + 1].r - profile[i].r;
+        float length = std::sqrt(dx * dx + dr * dr);
+        if (length < 1e-6f) return std::nullopt;
+        return ProfilePoint{-dr / length, dx / length};  // (x, r) stored as (z, y)
+    };
+    // Rings, two per profile point (one for the segment before it, one for the one after), so
+    // that a point given twice keeps a sharp edge; smooth points share one normal.
+    struct Ring {
+        float x, r, nx, nr;
+    };
+    std::vector<std::pair<Ring, Ring>> rings(n);
+    for (size_t i = 0; i < n; ++i) {
+        auto before = i > 0 ? segmentNormal(i - 1) : std::nullopt;
+        auto after = i + 1 < n ? segmentNormal(i) : std::nullopt;
+        ProfilePoint b = before.value_or(after.value_or(ProfilePoint{0, 1}));
+        ProfilePoint a = after.value_or(b);
+        if (before && after) a = b = ProfilePoint{b.z + a.z, b.y + a.y};
+        auto ring = [&](ProfilePoint nn) {
+            float len = std::sqrt(nn.z * nn.z + nn.y * nn.y);
+            if (len < 1e-6f) len = 1.0f;
+            return Ring{profile[i].x, profile[i].r, nn.z / len, nn.y / len};
+        };
+        rings[i] = {ring(b), ring(a)};
+    }
+    auto addRing = [&](const Ring& ring) {
+        auto first = static_cast<std::uint32_t>(m.positions.size());
+        for (int k = 0; k < segments; ++k) {
+            float angle = kTwoPi * k / segments;
+            float c = std::cos(angle), s = std::sin(angle);
+            m.addVertex({ring.x, ring.r * c, ring.r * s}, Vec3{ring.nx, ring.nr * c, ring.nr * s});
+        }
+        return first;
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (!segmentNormal(i)) continue;
+        std::uint32_t a = addRing(rings[i].second), b = addRing(rings[i + 1].first);
+        for (int k = 0; k < segments; ++k) {
+            std::uint32_t k1 = (k + 1) % segments;
+            for (auto [p, q, r] :
+                 {std::array{a + k, b + k, b + k1}, std::array{a + k, b + k1, a + k1}}) {
+                Vec3 face = cross(m.positions[q] - m.positions[p], m.positions[r] - m.positions[p]);
+                if (dot(face, m.normals[p] + m.normals[q] + m.normals[r]) < 0.0f) std::swap(q, r);
+                m.addTriangle(p, q, r);
+            }
+        }
+    }
+    return m;
+}
+
+Mesh ribbon(const std::vector<Vec3>& path, float width, bool closed, int across) {
+    Mesh m;
+    size_t n = path.size();
+    if (n < 2) return m;
+    across = std::max(across, 1);
+    const auto columns = std::uint32_t(across + 1);
+    float half = width * 0.5f, along = 0.0f;
+    size_t corners = closed ? n + 1 : n;
+    for (size_t i = 0; i < corners; ++i) {
+        Vec3 p = path[i % n];
+        Vec3 prev = path[(i + n - 1) % n], next = path[(i + 1) % n];
+        if (!closed && i == 0) prev = p;
+        if (!closed && i == n - 1) next = p;
+        Vec3 heading = next - prev;
+        heading.y = 0.0f;
+        heading = heading.normalized();
+        Vec3 side{heading.z, 0.0f, -heading.x};  // to the path's right
+        if (i > 0) along += distance(p, path[(i - 1) % n]);
+        for (std::uint32_t j = 0; j < columns; ++j) {
+            float u = float(j) / float(across);
+            m.addVertex(p + side * (u * width - half), Vec3::up());
+            m.uvs.push_back({u, along});
+        }
+    }
+    for (std::uint32_t i = 0; i + 1 < corners; ++i)
+        for (std::uint32_t j = 0; j < std::uint32_t(across); ++j) {
+            std::uint32_t a = i * columns + j, b = a + 1, c = a + columns + 1, d = a + columns;
+            for (auto [p, q, r] : {std::array{a, b, c}, std::array{a, c, d}}) {
+                if (cross(m.positions[q] - m.positions[p], m.positions[r] - m.positions[p]).y <
+                    0.0f)
+                    std::swap(q, r);
+                m.addTriangle(p, q, r);
+            }
+        }
+    return m;
+}
+
+Mesh roundedPanel(float width, float height, float cornerRadius, int cornerSegments) {
+    float hx = width * 0.5f, hy = height * 0.5f;
+    float radius = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
+    cornerSegments = std::max(cornerSegments, 1);
+    std::vector<Vec3> outline;
+    const Vec3 centres[] = {{hx - radius, hy - radius, 0},
+                            {-hx + radius, hy - radius, 0},
+                            {-hx + radius, -hy + radius, 0},
+                            {hx - radius, -hy + radius, 0}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int k = 0; k <= cornerSegments; ++k) {
+            float angle = kTwoPi * 0.25f * (corner + float(k) / cornerSegments);
+            outline.push_back(centres[corner] + Vec3{std::cos(angle), std::sin(angle), 0} * radius);
+        }
+    Mesh m;
+    addFace(m, outline, Vec3::forward());
+    for (Vec3 p : m.positions) m.uvs.push_back({(p.x + hx) / width, (hy - p.y) / height});
+    return m;
+}
+
+void mapUvsInMetres(Mesh& mesh) {
+    mesh.uvs.resize(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        Vec3 p = mesh.positions[i], n = mesh.normals[i];
+        float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+        if (ay >= ax && ay >= az)
+            mesh.uvs[i] = {p.x, p.z};
+        else if (ax >= az)
+            mesh.uvs[i] = {p.z, -p.y};
+        else
+            mesh.uvs[i] = {p.x, -p.y};
+    }
 }
 
 }  // namespace engine::shapes

@@ -44,7 +44,10 @@ class ParticleEmitter : public RenderComponent {
     float sizeOf(const Particle& p) const { return lerpf(startSize, endSize, p.life()); }
 
     void update() override;
-    void onDisable() override { clear(); }
+    void onDisable() override {
+        RenderComponent::onDisable();
+        clear();
+    }
 
   private:
     void spawnOne();

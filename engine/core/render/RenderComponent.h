@@ -1,24 +1,34 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
-// Base of the components a renderer draws. The renderer keeps its own data for each one and
-// ties it to the component through rendererToken(): when the component goes, the token
-// goes with it and the renderer drops what it made for it.
+class RenderRegistry;
+
+// Base of the components a renderer draws. Each one reports to its world's render registry
+// when it is enabled, disabled or destroyed, so a renderer hears of changes instead of walking
+// the scene. Subclasses that override onEnable or onDisable call these first.
 class RenderComponent : public Component {
   public:
     enum class Kind { Mesh, Light, Camera, Text, Particles };
     virtual Kind kind() const = 0;
 
-    // Set by a renderer the first time it sees the component.
-    std::shared_ptr<void>& rendererToken() { return rendererToken_; }
+    ~RenderComponent() override;
+    void onEnable() override;
+    void onDisable() override;
+
+  protected:
+    // Tells the renderer that something it takes once (a static renderer's look) has changed.
+    void lookChanged();
 
   private:
-    std::shared_ptr<void> rendererToken_;
+    friend class RenderRegistry;
+    RenderRegistry* registry_ = nullptr;  // from the first time it is enabled
+    std::size_t slot_ = 0;                // its place among the registry's live components
+    unsigned long enabledOrder_ = 0;
 };
 
 }  // namespace engine

@@ -41,8 +41,7 @@ void RenderSettings::reset() {
 RenderSettings& renderSettings(World& world) {
     if (auto* existing = world.findService<RenderSettings>()) return *existing;
     auto& settings = world.addService(std::make_unique<RenderSettings>());
-    auto& reset = world.addService(std::make_unique<RenderSettingsReset>(settings));
-    world.addSystem(reset);
+    world.addService(std::make_unique<RenderSettingsReset>(settings));
     return settings;
 }
 

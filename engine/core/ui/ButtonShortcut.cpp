@@ -20,21 +20,34 @@ bool ButtonShortcut::isDown(const Input& input) const {
     return false;
 }
 
-void ButtonShortcut::poll(const Input& input, int fingerId) {
+namespace {
+Touch shortcutTouch(const GameObject& object, int fingerId, TouchPhase phase) {
+    const auto* rt = object.getComponent<RectTransform>();
+    return {fingerId, rt ? rt->screenRect().center() : Vec2{}, {}, phase};
+}
+}  // namespace
+
+void ButtonShortcut::releaseIfLetGo(const Input& input, int fingerId) {
     Selectable* target = gameObject().getComponent<Selectable>();
-    if (!target) return;
-    if (held_ && !target->holds(fingerId)) held_ = false;  // the widget let go (locked, hidden)
-    bool down = isDown(input);
-    const auto* rt = gameObject().getComponent<RectTransform>();
-    Touch touch{fingerId, rt ? rt->screenRect().center() : Vec2{}, {}, TouchPhase::Began};
-    if (down && !held_) {
-        target->pointerDown(touch);
-        held_ = target->holds(fingerId);
-    } else if (!down && held_) {
-        held_ = false;
-        touch.phase = TouchPhase::Ended;
-        target->pointerUp(touch, true);
+    if (!target || !held_) return;
+    if (!target->holds(fingerId)) {
+        held_ = false;  // the widget let go (locked, hidden)
+        return;
     }
+    if (isDown(input)) return;
+    held_ = false;
+    target->pointerUp(shortcutTouch(gameObject(), fingerId, TouchPhase::Ended), true);
+}
+
+void ButtonShortcut::pressIfDown(const Input& input, int fingerId) {
+    Selectable* target = gameObject().getComponent<Selectable>();
+    if (!target || held_ || !isDown(input)) return;
+    target->pointerDown(shortcutTouch(gameObject(), fingerId, TouchPhase::Began));
+    held_ = target->holds(fingerId);
+}
+
+void ButtonShortcut::onEnable() {
+    if (auto* events = world().findService<UiEvents>()) events->addShortcut(*this);
 }
 
 void ButtonShortcut::onDisable() {

@@ -28,9 +28,14 @@ class ButtonShortcut : public Component {
 
     bool held() const { return held_; }
 
-    // Called by the event routing at the start of each frame.
-    void poll(const Input& input, int fingerId);
+    // Called by the event routing at the start of each frame: first every shortcut whose input
+    // let go releases its widget, then every one whose input is down presses its own, so a
+    // gear key tapped just before the gas goes down shifts before the gas is pressed.
+    void releaseIfLetGo(const Input& input, int fingerId);
+    void pressIfDown(const Input& input, int fingerId);
 
+    // Enabled shortcuts are known to the event routing, which never searches for them.
+    void onEnable() override;
     void onDisable() override;
 
   private:

@@ -23,6 +23,11 @@ class Image : public Graphic {
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // A picture drawn for pictureSize (reference units) whose corners, sliceBorder units
+    // square, keep their size on a widget of any size while its edges and middle stretch:
+    // one rounded panel picture serves panels of every shape. 0 stretches the whole picture.
+    float sliceBorder = 0.0f;
+    Vec2 pictureSize;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number shows nothing.

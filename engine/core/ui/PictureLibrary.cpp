@@ -1,8 +1,14 @@
 #include "engine/core/ui/PictureLibrary.h"
 
+#include "engine/core/World.h"
 #include "engine/core/ui/PicturePainter.h"
 
 namespace engine {
+
+PictureLibrary& PictureLibrary::of(World& world) {
+    if (PictureLibrary* library = world.findService<PictureLibrary>()) return *library;
+    return world.addService(std::make_unique<PictureLibrary>());
+}
 
 void PictureLibrary::add(const std::string& name, Vec2 size, Painter paint) {
     entries_[name] = Entry{size, std::move(paint), nullptr};

@@ -22,6 +22,13 @@ struct Rect {
     static constexpr Rect fromMinMax(Vec2 lo, Vec2 hi) {
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
+    // The part both cover; empty (zero size) when they do not meet.
+    constexpr Rect intersection(const Rect& o) const {
+        float lx = x > o.x ? x : o.x, ly = y > o.y ? y : o.y;
+        float hx = max().x < o.max().x ? max().x : o.max().x;
+        float hy = max().y < o.max().y ? max().y : o.max().y;
+        return {lx, ly, hx > lx ? hx - lx : 0.0f, hy > ly ? hy - ly : 0.0f};
+    }
 };
 
 }  // namespace engine

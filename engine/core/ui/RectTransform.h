@@ -19,6 +19,11 @@ class RectTransform : public Component {
     Vec2 sizeDelta{100.0f, 100.0f};
     // Degrees clockwise about the pivot; turns the picture only, touches use the rectangle.
     float rotation = 0.0f;
+    // Children show, and take touches, only inside this widget's rectangle (a list's rows).
+    bool clipsChildren = false;
+    // Grows the widget and everything in it about its pivot: its size, its children and their
+    // text, as if the reference units inside it were this much larger.
+    float scale = 1.0f;
 
     // Fills the parent, inset by nothing.
     void stretchToParent();

@@ -16,6 +16,7 @@ class Text : public Graphic {
     float fontSize = 24.0f;  // reference units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break long lines at spaces to fit the width
+    bool bold = false;
 };
 
 }  // namespace engine

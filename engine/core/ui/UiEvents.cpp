@@ -31,15 +31,13 @@ UiEvents& UiEvents::install(World& world) {
     if (UiEvents* installed = world.findService<UiEvents>()) return *installed;
     if (!world.findService<Screen>()) world.addService(std::make_unique<Screen>());
     Input& input = Input::install(world);
-    UiEvents& events = world.addService(std::make_unique<UiEvents>(world, input));
-    world.addSystem(events);
-    return events;
+    return world.addService(std::make_unique<UiEvents>(world, input));
 }
 
 GameObject* UiEvents::topmostAt(Vec2 point) const {
     GameObject* top = nullptr;
     UiLayout::forEachVisible(world_.scene(), [&](GameObject& o, const UiFrame& frame) {
-        if (frame.rect.contains(point) && catchesTouches(o)) top = &o;
+        if (frame.reaches(point) && catchesTouches(o)) top = &o;
     });
     return top;
 }
@@ -65,6 +63,13 @@ void UiEvents::focus(InputField* field) {
 
 void UiEvents::unfocus(const InputField& field) {
     if (focused_ == &field) focused_ = nullptr;
+}
+
+void UiEvents::cancelFinger(const Touch& touch) {
+    Selectable* held = owner(touch.fingerId);
+    if (!held) return;
+    owners_.erase(touch.fingerId);
+    held->pointerCancel(touch);
 }
 
 void UiEvents::forget(const Selectable& selectable) {
@@ -124,7 +129,13 @@ void UiEvents::edit() {
         field->deactivate();
 }
 
+void UiEvents::addShortcut(ButtonShortcut& shortcut) {
+    if (std::find(shortcuts_.begin(), shortcuts_.end(), &shortcut) == shortcuts_.end())
+        shortcuts_.push_back(&shortcut);
+}
+
 void UiEvents::removeShortcut(const ButtonShortcut& shortcut) {
+    std::erase(shortcuts_, &shortcut);
     std::erase_if(shortcutFingers_, [&](const auto& s) { return s.first == &shortcut; });
 }
 
@@ -135,21 +146,31 @@ int UiEvents::shortcutFinger(ButtonShortcut& shortcut) {
     return it->second;
 }
 
+// A scene's components are enabled only after the input of its first frame is routed: that
+// once, its shortcuts are looked for; from then on they come and go as they are enabled.
+void UiEvents::findShortcutsOfNewScene() {
+    for (Component* c : world_.scene().components()) {
+        auto* shortcut = dynamic_cast<ButtonShortcut*>(c);
+        if (shortcut && shortcut->isActiveAndEnabled()) addShortcut(*shortcut);
+    }
+}
+
 void UiEvents::pollShortcuts() {
     // Shortcuts press only what a finger could: widgets that are shown. One that holds its
     // widget keeps it, as a finger would, until its input lets go.
+    if (!world_.scene().started()) findShortcutsOfNewScene();
     std::vector<ButtonShortcut*> due;
-    UiLayout::forEachVisible(world_.scene(), [&](GameObject& o, const UiFrame&) {
-        for (ButtonShortcut* s : o.getComponents<ButtonShortcut>())
-            if (s->enabled()) due.push_back(s);
-    });
-    for (const auto& [s, finger] : shortcutFingers_)
-        if (s->held() && std::find(due.begin(), due.end(), s) == due.end()) due.push_back(s);
+    for (ButtonShortcut* s : shortcuts_)
+        if (s->held() || UiLayout::shownFrame(s->gameObject())) due.push_back(s);
+    // Handlers may hide some.
     for (ButtonShortcut* s : due)
-        if (s->isActiveAndEnabled()) s->poll(input_, shortcutFinger(*s));  // handlers may hide some
+        if (s->isActiveAndEnabled()) s->releaseIfLetGo(input_, shortcutFinger(*s));
+    for (ButtonShortcut* s : due)
+        if (s->isActiveAndEnabled()) s->pressIfDown(input_, shortcutFinger(*s));
 }
 
 void UiEvents::sceneUnloading(World&) {
+    shortcuts_.clear();
     shortcutFingers_.clear();
     owners_.clear();
     focused_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/core/World.h"
@@ -36,6 +37,10 @@ class UiEvents : public WorldSystem {
     void focus(InputField* field);
     void unfocus(const InputField& field);
     void forget(const Selectable& selectable);
+    // Takes a finger from the widget it pressed, without a click, as when a list starts to
+    // scroll under it. The finger presses nothing more until it lifts.
+    void cancelFinger(const Touch& touch);
+    void addShortcut(ButtonShortcut& shortcut);
     void removeShortcut(const ButtonShortcut& shortcut);
 
     void beginFrame(World& world) override;
@@ -45,6 +50,7 @@ class UiEvents : public WorldSystem {
     void route(const Touch& touch);
     void began(const Touch& touch);
     void edit();
+    void findShortcutsOfNewScene();
     void pollShortcuts();
     int shortcutFinger(ButtonShortcut& shortcut);
 
@@ -52,8 +58,10 @@ class UiEvents : public WorldSystem {
     Input& input_;
     std::map<int, Selectable*> owners_;
     InputField* focused_ = nullptr;
-    // Each shortcut presses its widget as a finger of its own, numbered below any real one.
+    // The enabled shortcuts, in the order they were enabled. Each presses its widget as a
+    // finger of its own, numbered below any real one.
     static constexpr int kFirstShortcutFinger = -1000;
+    std::vector<ButtonShortcut*> shortcuts_;
     std::map<ButtonShortcut*, int> shortcutFingers_;
     int nextShortcutFinger_ = kFirstShortcutFinger;
 };

@@ -19,13 +19,28 @@ Rect scaledAbout(const Rect& r, Vec2 point, float s) {
 }  // namespace
 
 UiFrame UiLayout::canvasFrame(const Canvas& canvas) {
-    return {canvas.screenRect(), canvas.scaleFactor(), 1.0f};
+    UiFrame frame;
+    frame.rect = canvas.screenRect();
+    frame.pixelsPerUnit = canvas.scaleFactor();
+    return frame;
 }
 
 UiFrame UiLayout::childFrame(const UiFrame& parent, const GameObject& child) {
     UiFrame frame = parent;
+    if (parent.clipsChildren) {
+        frame.clip = parent.clipped ? parent.clip.intersection(parent.rect) : parent.rect;
+        frame.clipped = true;
+    }
     const auto* rt = child.getComponent<RectTransform>();
-    if (rt) frame.rect = rt->layout(parent.rect, parent.pixelsPerUnit);
+    frame.clipsChildren = rt && rt->clipsChildren;
+    if (rt) {
+        frame.rect = rt->layout(parent.rect, parent.pixelsPerUnit);
+        if (rt->scale != 1.0f) {
+            Vec2 pivot = frame.rect.min() + frame.rect.size().scaled(rt->pivot);
+            frame.rect = scaledAbout(frame.rect, pivot, rt->scale);
+            frame.pixelsPerUnit *= rt->scale;
+        }
+    }
     const auto* anim = child.getComponent<Animator>();
     if (!anim || !anim->enabled()) return frame;
 
@@ -53,6 +68,28 @@ std::optional<UiFrame> UiLayout::frameOf(const GameObject& object) {
     return frame;
 }
 
+std::optional<UiFrame> UiLayout::shownFrame(const GameObject& object) {
+    // From the object up to the outermost canvas: canvases inside it are laid out as widgets.
+    std::vector<const GameObject*> path;
+    const Canvas* root = nullptr;
+    size_t rootAt = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        path.push_back(o);
+        if (const auto* canvas = o->getComponent<Canvas>()) {
+            root = canvas;
+            rootAt = path.size() - 1;
+        }
+    }
+    if (!root || !root->isActiveAndEnabled()) return std::nullopt;
+    UiFrame frame = canvasFrame(*root);
+    for (size_t i = rootAt; i-- > 0;) {
+        if (!path[i]->activeSelf()) return std::nullopt;
+        frame = childFrame(frame, *path[i]);
+        if (frame.hidden()) return std::nullopt;
+    }
+    return frame;
+}
+
 std::vector<Canvas*> UiLayout::rootCanvases(const Scene& scene) {
     std::vector<Canvas*> roots;
     for (Component* c : scene.components()) {
@@ -74,6 +111,19 @@ void UiLayout::forEachVisible(const Scene& scene, const Visitor& visit) {
         visit(canvas->gameObject(), frame);
         visitChildren(canvas->gameObject(), frame, visit);
     }
+}
+
+void UiLayout::pin(GameObject& object, const Rect& onScreen, float pixelsPerUnit) {
+    auto* rt = object.getComponent<RectTransform>();
+    const GameObject* parent = object.parent();
+    std::optional<UiFrame> around = parent ? frameOf(*parent) : std::nullopt;
+    if (!rt || !around || around->pixelsPerUnit <= 0.0f || pixelsPerUnit <= 0.0f) return;
+    // Its pivot stays, so that it still grows and turns about the same point of itself.
+    rt->anchorMin = rt->anchorMax = Vec2{0.0f, 0.0f};
+    Vec2 pivotAt = onScreen.min() + onScreen.size().scaled(rt->pivot);
+    rt->anchoredPosition = (pivotAt - around->rect.min()) / around->pixelsPerUnit;
+    rt->sizeDelta = onScreen.size() / pixelsPerUnit;
+    rt->scale = pixelsPerUnit / around->pixelsPerUnit;
 }
 
 void UiLayout::visitChildren(GameObject& parent, const UiFrame& frame, const Visitor& visit) {

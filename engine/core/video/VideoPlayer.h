@@ -28,6 +28,8 @@ class VideoPlayer : public Component {
     void stop();
 
     bool isPrepared() const;
+    // The clip could not be opened: it will never play.
+    bool failed() const { return failed_; }
     bool isPlaying() const { return playing_; }
     // Seconds into the clip. (The world's clock is Component::time().)
     double time() const { return time_; }
