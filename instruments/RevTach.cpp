@@ -21,8 +21,8 @@ void RevTach::start() {
 }
 
 void RevTach::SetMetrics() {
-    MetricsMultiplyer =
-        keys().getInt(keys::Metrics) != 0 ? kMphPerMetrePerSecond : kKphPerMetrePerSecond;
+    MetricsMultiplyer = keys().getInt(keys::Metrics) != 0 ? units::kMphPerMetrePerSecond
+                                                          : units::kKphPerMetrePerSecond;
 }
 
 void RevTach::update() {

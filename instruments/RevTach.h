@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "state/SpeedUnits.h"
 
 namespace engine {
 class Image;
@@ -11,9 +12,6 @@ class Text;
 // digital speed.
 class RevTach : public engine::Component {
   public:
-    static constexpr float kKphPerMetrePerSecond = 3.6f;
-    static constexpr float kMphPerMetrePerSecond = 2.2369363f;
-
     // ---- Set in the scene ----
     engine::Image* RevLoad = nullptr;
     engine::Text* Speed = nullptr;
@@ -21,7 +19,7 @@ class RevTach : public engine::Component {
     // ---- Kept by the gauge ----
     float Rev = 1.0f;
     float RevMax = 10.0f;
-    float MetricsMultiplyer = kKphPerMetrePerSecond;
+    float MetricsMultiplyer = units::kKphPerMetrePerSecond;
 
     void SetMetrics();
 

@@ -55,7 +55,7 @@ void SimpleDisplayTach::Setdata() {
     Car = keys().getInt(keys::Car);
     SpeedMax = keys().getFloat(keys::carTop(Car));
     if (keys().getInt(keys::Metrics) == 1)
-        SpeedMax = SpeedMax / kKphPerMetrePerSecond * kMphPerMetrePerSecond;
+        SpeedMax = SpeedMax / units::kKphPerMetrePerSecond * units::kMphPerMetrePerSecond;
     CarDistanceTotal = keys().getFloat(keys::carDistance(Car));
 }
 
@@ -87,14 +87,14 @@ void SimpleDisplayTach::update() {
 void SimpleDisplayTach::accumulate(float carSpeed, float frameTime) {
     InGameTime += frameTime;
     TimeSpent = time().smoothDeltaTime / kSecondsPerHour;
-    CarD += carSpeed * kKphPerMetrePerSecond * TimeSpent;
+    CarD += carSpeed * units::kKphPerMetrePerSecond * TimeSpent;
 }
 
 void SimpleDisplayTach::useUnits() {
     bool imp = imperial();
     Metrics = imp ? " MPH" : " km/h";
     Fuel = imp ? " MPG" : " l/100km";
-    unitsPerMetrePerSecond_ = imp ? kMphPerMetrePerSecond : kKphPerMetrePerSecond;
+    unitsPerMetrePerSecond_ = imp ? units::kMphPerMetrePerSecond : units::kKphPerMetrePerSecond;
     distanceUnit_ = imp ? "mi" : "km";
     if (MilageMetrics) MilageMetrics->text = distanceUnit_;
 }
@@ -102,7 +102,7 @@ void SimpleDisplayTach::useUnits() {
 void SimpleDisplayTach::countDistance(float carSpeed) {
     if (carSpeed > kMovingAbove) {
         CarDistance += carSpeed * unitsPerMetrePerSecond_ * TimeSpent;
-        CarDistanceTotal += carSpeed * kKphPerMetrePerSecond * TimeSpent;
+        CarDistanceTotal += carSpeed * units::kKphPerMetrePerSecond * TimeSpent;
         Carspeed = carSpeed * unitsPerMetrePerSecond_;
         if (Speed) Speed->text = std::to_string(engine::roundToInt(Carspeed));
     } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "state/SpeedUnits.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +17,6 @@ class Text;
 // that the city missions score with, and keeps each car's odometer in the key store.
 class SimpleDisplayTach : public engine::Component {
   public:
-    static constexpr float kKphPerMetrePerSecond = 3.6f;
-    static constexpr float kMphPerMetrePerSecond = 2.2369363f;
     static constexpr float kMilesPerKm = 0.621371f;
     static constexpr float kGallonsPerLitre = 0.264172f;
     static constexpr float kMpgTimesLitresPer100Km = 235.215f;
@@ -81,6 +80,6 @@ class SimpleDisplayTach : public engine::Component {
     void showTexts();
 
     // The display units of this frame.
-    float unitsPerMetrePerSecond_ = kKphPerMetrePerSecond;
+    float unitsPerMetrePerSecond_ = units::kKphPerMetrePerSecond;
     std::string distanceUnit_ = "km";
 };

@@ -82,7 +82,7 @@ void Speedometer::SetData() {
 void Speedometer::SetMetrics() {
     bool imperial = keys().getInt(keys::Metrics) != 0;
     if (Metrics) Metrics->text = imperial ? "MPH" : "KM/H";
-    MetricsMultiplyer = imperial ? kMphPerMetrePerSecond : kKphPerMetrePerSecond;
+    MetricsMultiplyer = imperial ? units::kMphPerMetrePerSecond : units::kKphPerMetrePerSecond;
 }
 
 void Speedometer::RevLabels() {

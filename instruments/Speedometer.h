@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "state/SpeedUnits.h"
 
 namespace engine {
 class GameObject;
@@ -20,8 +21,6 @@ class Speedometer : public engine::Component {
     static constexpr float MaxAngle = -287.0f;
     static constexpr float MinAngleSpeed = -1.0f;
     static constexpr float MaxAngleSpeed = -287.0f;
-    static constexpr float kKphPerMetrePerSecond = 3.6f;
-    static constexpr float kMphPerMetrePerSecond = 2.2369363f;
 
     // ---- Set in the scene ----
     engine::GameObject* NeedleTransform = nullptr;
@@ -41,7 +40,7 @@ class Speedometer : public engine::Component {
     float RevMax = 8.0f;
     float Spd = 0.0f;
     float SpdMax = 250.0f;
-    float MetricsMultiplyer = kKphPerMetrePerSecond;
+    float MetricsMultiplyer = units::kKphPerMetrePerSecond;
     std::int32_t Car = 0;
     std::int32_t Labels = 10;
     std::int32_t TachMaxSpeed = 250;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyStore.h"
 #include "state/Catalogue.h"
+#include "state/CoinBalance.h"
 #include "state/Keys.h"
 
 void StartSet::start() {
@@ -13,7 +14,7 @@ void StartSet::start() {
         writeCatalogue();
         fillTanks();
         for (int n = 0; n < kCarCount; ++n) store.setInt(keys::carPrice(n), kCatalogue[n].price);
-        store.setInt(keys::Coins, store.getInt(keys::Coins) + kStartCoins);
+        coins::add(store, kStartCoins);
         store.setInt(keys::Start, 1);
     }
     if (store.getInt(keys::Start) == 1) gameObject().setActive(false);

@@ -10,7 +10,7 @@
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
-#include "vehicle/CarController.h"
+#include "state/SpeedUnits.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ void BrakeFade::start() {
 void BrakeFade::update() {
     float carSpeed = keys().getFloat(keys::CarSpeed);
     std::int32_t brake = keys().getInt(keys::Brk);
-    spd = carSpeed * CarController::kMetresPerSecondToKph;
+    spd = carSpeed * units::kKphPerMetrePerSecond;
     // Braking below the heating speed neither heats nor cools.
     if (seconds > 0.0f && brake <= 0)
         seconds = std::max(0.0f, seconds - kCoolingRate * time().deltaTime);
     if (brake >= 1 && spd > kHeatingKph) {
         seconds += time().deltaTime;
-        speed = carSpeed * CarController::kMetresPerSecondToKph;
+        speed = carSpeed * units::kKphPerMetrePerSecond;
     }
     keys().setFloat(keys::BrkFade, normalized());
     brakeColor();

@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "state/Keys.h"
+#include "state/SpeedUnits.h"
 #include "vehicle/WheelEffects.h"
 
 namespace {
@@ -23,9 +24,6 @@ constexpr float kReverseTopSpeed = 35.0f;
 // Reverse torque only engages below this speed (mph) unless the car is not rolling forward.
 constexpr float kReverseEngageMph = 5.0f;
 constexpr float kRollingForwardAngle = 50.0f;
-// "CarSpeed" is published only above this speed (m/s), "Revs" only from this value up.
-constexpr float kPublishedSpeedMin = 0.28f;
-constexpr float kPublishedRevsMin = 0.1f;
 // Cruise control holds the speed only above walking-plus pace: 14 mph or 24 km/h.
 constexpr float kCruiseThresholdMph = 14.0f;
 constexpr float kCruiseThresholdKph = 24.0f;
@@ -47,13 +45,13 @@ bool inAir(const engine::WheelHit& hit) {
 }  // namespace
 
 float CarController::CurrentSpeed() const {
-    return m_Rigidbody ? m_Rigidbody->velocity().magnitude() * kMetresPerSecondToMph : 0.0f;
+    return m_Rigidbody ? m_Rigidbody->velocity().magnitude() * units::kMphPerMetrePerSecond : 0.0f;
 }
 
 // ---------------------------------------------------------------- start-up and settings
 
+// The player's car has loaded its catalogue figures by now (PlayerCar starts first).
 void CarController::start() {
-    if (!AI) CarPower();
     Horsepower = m_FullTorqueOverAllWheels;
     StartDownforce = m_Downforce;
     Gears = NoOfGears;
@@ -68,30 +66,16 @@ void CarController::start() {
     }
 }
 
-void CarController::CarPower() {
-    m_FullTorqueOverAllWheels = keys().getFloat(keys::carHP(CurrentCar));
-    m_Downforce = keys().getFloat(keys::carDownF(CurrentCar));
-    m_Topspeed = keys().getFloat(keys::carTop(CurrentCar));
-    keys().setInt(keys::NoOfGears, NoOfGears);
-}
-
-void CarController::fixedUpdate() {
-    if (AI) return;
-    applySportMode();
-    applyGearSelector();
-    serveFreeRev();
-}
-
-void CarController::applySportMode() {
-    const bool sport = keys().getInt(keys::Sport) == 1;
-    m_FullTorqueOverAllWheels = sport ? Horsepower * kSportBoost : Horsepower;
-    m_Downforce = sport ? StartDownforce * kSportBoost : StartDownforce;
+void CarController::setSportMode(bool on) {
+    sportMode_ = on;
+    m_FullTorqueOverAllWheels = on ? Horsepower * kSportBoost : Horsepower;
+    m_Downforce = on ? StartDownforce * kSportBoost : StartDownforce;
 }
 
 // Neutral drives like drive here; only reverse changes the speed cap and the gear count.
-void CarController::applyGearSelector() {
-    reverseSelected_ = keys().getInt(keys::Drive) == 0;
-    if (reverseSelected_) {
+void CarController::selectReverse(bool reverse) {
+    reverseSelected_ = reverse;
+    if (reverse) {
         m_Topspeed = kReverseTopSpeed;
         NoOfGears = 1;
     } else {
@@ -100,12 +84,9 @@ void CarController::applyGearSelector() {
     }
 }
 
-// Each request plays exactly one rev.
-void CarController::serveFreeRev() {
-    if (keys().getInt(keys::NeutralRev) != 1) return;
+void CarController::freeRev() {
     if (NeutralRev) NeutralRev->play();
     startSequence(backfire(true));
-    keys().setInt(keys::NeutralRev, 0);
 }
 
 // ---------------------------------------------------------------- one drive step
@@ -133,6 +114,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     AddDownForce();
     CheckForWheelSpin();
     TractionControl();
+    for (const auto& listener : onMoved) listener(step_);
 }
 
 void CarController::positionWheelMeshes() {
@@ -201,15 +183,15 @@ bool CarController::rollingForward() const {
 
 void CarController::CapSpeed() {
     const float v = m_Rigidbody->velocity().magnitude();
-    if (v > kPublishedSpeedMin && !AI) keys().setFloat(keys::CarSpeed, v);
+    step_.speed = v;
 
     float unitsPerMetrePerSecond;
     switch (m_SpeedType) {
         case SpeedType::MPH:
-            unitsPerMetrePerSecond = kMetresPerSecondToMph;
+            unitsPerMetrePerSecond = units::kMphPerMetrePerSecond;
             break;
         case SpeedType::KPH:
-            unitsPerMetrePerSecond = kMetresPerSecondToKph;
+            unitsPerMetrePerSecond = units::kKphPerMetrePerSecond;
             break;
         default:
             return;  // an unknown unit: no cap and no cruise control
@@ -273,24 +255,22 @@ void CarController::CalculateRevs() {
     const float revRangeMin = ULerp(0.0f, m_RevRangeBoundary, CurveFactor(gearShare));
     const float revRangeMax = ULerp(m_RevRangeBoundary, 1.0f, gearShare);
     revs_ = ULerp(revRangeMin, revRangeMax, m_GearFactor);
-    if (!AI && revs_ >= kPublishedRevsMin) keys().setFloat(keys::Revs, revs_);
+    step_.revs = revs_;
 }
 
-// Changes at most one gear per step; "Gear" always holds the current gear afterwards.
+// Changes at most one gear per step.
 void CarController::GearChanging() {
     const float f = speedRatio();
     const float band = 1.0f / static_cast<float>(NoOfGears);
     const int g = m_GearNum;
-    if (g >= 1 && f < band * static_cast<float>(g)) {
+    step_.downshifted = g >= 1 && f < band * static_cast<float>(g);
+    if (step_.downshifted) {
         m_GearNum = g - 1;
-        if (!AI) {
-            keys().setInt(keys::Gear, g - 1);
-            if (keys().getInt(keys::Sport) == 1 && CarPops) popExhaust();
-        }
+        if (sportMode_ && CarPops) popExhaust();
     } else if (f > band * static_cast<float>(g + 1) && m_GearNum < NoOfGears - 1) {
         ++m_GearNum;
     }
-    if (!AI && m_GearNum >= 1) keys().setInt(keys::Gear, m_GearNum);
+    step_.gear = m_GearNum;
 }
 
 void CarController::popExhaust() {

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
+#include "vehicle/DriveStep.h"
 
 namespace engine {
 class AudioSource;
@@ -26,17 +29,15 @@ enum class CarDriveType : std::int32_t {
 enum class SpeedType : std::int32_t { MPH = 0, KPH = 1 };
 
 // Turns driver inputs into forces on a four-wheeled car. Wheels 0 and 1 are the steered front
-// wheels, 2 and 3 the rear wheels that the parking brake locks. The player's car loads its
-// power from the catalogue, follows the gearbox and sport mode, and publishes its speed, revs
-// and gear; an AI car does none of that and is 21 % stronger than its scene values.
+// wheels, 2 and 3 the rear wheels that the parking brake locks. The class is the same whoever
+// drives: drivers reach it through its DriverSeat (see CarDriver) and Move; what only the
+// player's car does (the catalogue, the gearbox keys, the dashboard keys) is PlayerCar's.
 class CarController : public engine::Component {
   public:
     static constexpr int kWheelCount = 4;
-    static constexpr float kMetresPerSecondToMph = 2.23693629f;
-    static constexpr float kMetresPerSecondToKph = 3.6f;
 
     // ---- Set on the car in the scene ----
-    bool AI = false;
+    bool AI = false;        // a computer opponent's car: 21 % stronger than its scene values
     bool CarPops = false;   // exhaust pops on downshifts in sport mode
     bool BackFire = false;  // a pop also shows the exhaust flame
     engine::GameObject* fire = nullptr;
@@ -95,17 +96,22 @@ class CarController : public engine::Component {
     // reverses), handbrake is the service brake on all four wheels, parkingbrake locks the
     // rear wheels.
     void Move(float steering, float accel, float footbrake, float handbrake, float parkingbrake);
+    // Called at the end of every Move with what it did.
+    std::vector<std::function<void(const DriveStep&)>> onMoved;
+
+    // ---- The car's gearbox, worked by whoever owns the car (the player's car each step) ----
+    // Sport mode: 20 % more torque and downforce than the base values and, where CarPops is
+    // set, exhaust pops on downshifts. Off gives back the base values.
+    void setSportMode(bool on);
+    // Reverse keeps one gear and a top speed of 35; off (drive or neutral) gives back the
+    // base gears and top speed.
+    void selectReverse(bool reverse);
+    // One blip of the throttle in neutral: the free-rev sound, the flame half a second later.
+    void freeRev();
 
     void start() override;
-    // Follows sport mode, the gear selector and the free-rev request of the player's car.
-    void fixedUpdate() override;
 
   private:
-    void CarPower();
-    void applySportMode();
-    void applyGearSelector();
-    void serveFreeRev();
-
     void positionWheelMeshes();
     void SteerHelper();
     void ApplyDrive(float accel, float reverse);
@@ -133,5 +139,7 @@ class CarController : public engine::Component {
     engine::RigidBody* wheelBody() const;
     void setDriveTorque(int first, int last, float torque);
 
-    bool reverseSelected_ = false;  // the player's gear selector is on R
+    bool reverseSelected_ = false;  // selectReverse(true)
+    bool sportMode_ = false;        // setSportMode(true)
+    DriveStep step_;                // what the Move under way has done so far
 };

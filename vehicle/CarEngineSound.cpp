@@ -1,8 +1,8 @@
 #include "vehicle/CarEngineSound.h"
 
 #include "engine/core/audio/AudioSource.h"
-#include "engine/core/audio/EngineTone.h"
 #include "vehicle/CarController.h"
+#include "vehicle/EngineTone.h"
 
 void CarEngineSound::start() {
     if (!engineSound) return;
@@ -12,7 +12,7 @@ void CarEngineSound::start() {
 
 void CarEngineSound::update() {
     if (!car || !engineSound) return;
-    const engine::EngineTone tone = engine::EngineTone::at(car->Revs(), car->AccelInput());
+    const EngineTone tone = EngineTone::at(car->Revs(), car->AccelInput());
     engineSound->pitch = tone.pitch;
     engineSound->volume = tone.volume;
 }

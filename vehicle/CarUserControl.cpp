@@ -48,24 +48,29 @@ constexpr float kShakeFadeOut = 1.0f;
 void CarUserControl::start() {
     m_Car = gameObject().getComponent<CarController>();
     if (!m_Car) log().error("CarUserControl: no CarController on " + gameObject().name());
+    takeSeat();
     steeringMethod_ = keys().getInt(keys::Steering);
     SetMetrics();
     RoofCheck();
 }
 
 void CarUserControl::SetMetrics() {
-    MetricsMultiplyer = keys().getInt(keys::Metrics) == 0 ? CarController::kMetresPerSecondToKph
-                                                          : CarController::kMetresPerSecondToMph;
+    MetricsMultiplyer = keys().getInt(keys::Metrics) == 0 ? units::kKphPerMetrePerSecond
+                                                          : units::kMphPerMetrePerSecond;
 }
 
-void CarUserControl::fixedUpdate() {
+bool CarUserControl::drive(DriveInput& input) {
     carDriveCheck();
     GasInput = acc;
     BreakInput = bkk;
     ParkInput = static_cast<float>(keys().getInt(keys::HandB));
     h = steeringInput();
-    // The signed gas goes to both the accel and the reverse slot.
-    if (m_Car) m_Car->Move(h, GasInput, GasInput, BreakInput, ParkInput);
+    input = {h, GasInput, GasInput, BreakInput, ParkInput};
+    return true;
+}
+
+// After the seat's turn, so the displays show this step's drive.
+void CarUserControl::fixedUpdate() {
     if (HasSteeringWheel) turnSteeringWheel();
     if (HasSpeedo) showSpeed();
     if (HasGears) showGear();
@@ -133,7 +138,7 @@ void CarUserControl::showGear() {
 
 void CarUserControl::WingCheck() {
     if (!HasWing || !wing) return;
-    float kph = keys().getFloat(keys::CarSpeed) * CarController::kMetresPerSecondToKph;
+    float kph = keys().getFloat(keys::CarSpeed) * units::kKphPerMetrePerSecond;
     wing->setBool(engine::Animator::kDefaultFlag, kph > kWingRaiseKph);
 }
 

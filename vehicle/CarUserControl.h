@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
+#include "state/SpeedUnits.h"
+#include "vehicle/CarDriver.h"
 
 namespace engine {
 class Animator;
@@ -13,13 +14,13 @@ class TextMesh;
 
 class CarController;
 
-// The player's hands on the car. Each physics step it ramps the gas, derives
-// the brake force from brake fade, reads the steering (buttons or on-screen
-// wheel through "Horizontal", or tilt), drives the car through Move and updates
-// the car-mounted displays: steering wheel, speed and gear read-outs, active
-// rear wing and removable roof. Bumping into objects tagged "Shake" or "NPC"
-// shakes the camera.
-class CarUserControl : public engine::Component {
+// The player's hands on the car, a driver that takes the car's seat when the scene starts.
+// Each physics step, asked by the seat, it ramps the gas, derives the brake force from brake
+// fade and reads the steering (buttons or on-screen wheel through "Horizontal", or tilt);
+// then, in its own turn, it updates the car-mounted displays: steering wheel, speed and gear
+// read-outs, active rear wing and removable roof. Bumping into objects tagged "Shake" or
+// "NPC" shakes the camera.
+class CarUserControl : public CarDriver {
   public:
     static constexpr const char* kSteeringAxis = "Horizontal";
 
@@ -29,7 +30,7 @@ class CarUserControl : public engine::Component {
     float ParkInput = 0.0f;
     float acc = 0.0f;  // ramped gas: positive forward, negative reverse
     float bkk = 0.0f;  // brake force after fade
-    float MetricsMultiplyer = 3.6f;
+    float MetricsMultiplyer = units::kKphPerMetrePerSecond;
     bool HasSpeedo = false;
     bool HasSteeringWheel = false;
     bool HasGears = false;
@@ -49,6 +50,8 @@ class CarUserControl : public engine::Component {
     void RoofUpDown();
 
     void start() override;
+    // The signed gas goes to both the accel and the reverse slot.
+    bool drive(DriveInput& input) override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 

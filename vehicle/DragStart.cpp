@@ -15,13 +15,18 @@ constexpr std::int32_t kFinished = 2;
 void DragStart::start() {
     m_CarController = gameObject().getComponent<CarController>();
     if (!m_CarController) log().error("DragStart: no CarController on " + gameObject().name());
+    takeSeat();
 }
 
-void DragStart::update() {
-    if (!m_CarController) return;
-    std::int32_t state = keys().getInt(keys::DragStart);
-    if (state == kRacing)
-        m_CarController->Move(0.0f, 1.0f, 0.0f, 0.0f, 0.0f);
-    else if (state == kFinished)
-        m_CarController->Move(0.0f, 0.0f, 0.0f, 1.0f, 0.0f);
+bool DragStart::drive(DriveInput& input) {
+    switch (keys().getInt(keys::DragStart)) {
+        case kRacing:
+            input.accel = 1.0f;
+            return true;
+        case kFinished:
+            input.handbrake = 1.0f;
+            return true;
+        default:
+            return false;
+    }
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
-#include "vehicle/CarController.h"
+#include "state/SpeedUnits.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ void Gearbox::Sport() {
 }
 
 bool Gearbox::cruiseMayEngage() const {
-    return keys().getFloat(keys::CarSpeed) * CarController::kMetresPerSecondToKph >
-               kCruiseMinimumKph &&
+    return keys().getFloat(keys::CarSpeed) * units::kKphPerMetrePerSecond > kCruiseMinimumKph &&
            keys().getInt(keys::Drive) == static_cast<std::int32_t>(GearPosition::Drive);
 }
 

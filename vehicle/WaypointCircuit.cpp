@@ -1,0 +1,9 @@
+#include "vehicle/WaypointCircuit.h"
+
+const RacingLine& WaypointCircuit::line() {
+    if (!built_) {
+        line_ = RacingLine(waypoints, halfWidth, kEdgeMargin);
+        built_ = true;
+    }
+    return line_;
+}
