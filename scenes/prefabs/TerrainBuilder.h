@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+// Terrain from one grid of heights, so what the car drives on and what the player sees never
+// disagree: a heightfield collider and, over it, a render mesh in square chunks (each drawn
+// only when a camera sees it) with smooth normals and a colour per vertex.
+struct TerrainSetup {
+    const std::vector<float>* heights = nullptr;  // samples × samples, row by row along +Z
+    int samples = 0;                              // per side
+    float cell = 1.0f;                            // m between samples
+    engine::Vec3 corner;                          // world position of sample (0, 0)'s base
+    int chunkCells = 32;                          // cells per side of a render chunk
+    // The colour of the ground at a point, given its world position and normal.
+    std::function<engine::Color(engine::Vec3 position, engine::Vec3 normal)> colour;
+};
+
+engine::GameObject& buildTerrain(engine::Scene& scene, const TerrainSetup& setup);
