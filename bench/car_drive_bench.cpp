@@ -1,5 +1,5 @@
-// One physics step of the test ground with 1 and 6 game cars, each driven through its drive
-// model every step: drive model, wheel effects and physics together.
+// One physics step of the test ground with 1 and 6 game cars, each driven from its seat
+// every step: drive model, wheel effects and physics together.
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/TestGround.h"
-#include "vehicle/CarController.h"
+#include "scenes/levels/TestGround.h"
+#include "scenes/prefabs/CarBuilder.h"
+#include "vehicle/CarDriver.h"
 
 namespace {
 
@@ -19,10 +19,14 @@ constexpr float kSteering = 0.2f;      // the cars circle, so they stay on the g
 constexpr float kCarSpacing = 150.0f;  // apart enough that the circles never meet
 
 // Holds a little gas and steering, as a player cruising round a bend.
-class Cruiser : public engine::Component {
+class Cruiser : public CarDriver {
   public:
-    CarController* car = nullptr;
-    void fixedUpdate() override { car->Move(kSteering, 0.3f, 0.3f, 0.0f, 0.0f); }
+    void start() override { takeSeat(); }
+    bool drive(DriveInput& input) override {
+        input.steering = kSteering;
+        input.accel = input.footbrake = 0.3f;
+        return true;
+    }
 };
 
 void BM_DriveStep(benchmark::State& state) {
@@ -38,7 +42,7 @@ void BM_DriveStep(benchmark::State& state) {
             spawn.ai = i > 0;
             spawn.position = {kCarSpacing * (i - cars / 2), 0.0f, 0.0f};
             engine::GameObject& car = buildCar(s, spawn);
-            car.addComponent<Cruiser>().car = car.getComponent<CarController>();
+            car.addComponent<Cruiser>();
         }
     });
     world.keys().setInt("Drive", 1);

@@ -1,59 +1,160 @@
-// Frames per second of the windowed game at 1280x720 on the driving test ground: the car, the
-// lot, the cones and the on-screen controls, drawn by OGRE through the whole game loop
-// (input, physics, components, drawing). Each iteration is one frame; the "fps" counter is the
-// figure to read. Run it under Xvfb; scripts/render-fps.sh runs it with all cores and with
-// two pinned cores (LP_NUM_THREADS=2), as a slow phone would draw.
+// Frames per second of the windowed game at 1280x720 in the levels a player drives, on both
+// presets, through the whole game loop (input, physics, components, drawing), uncapped. Each
+// iteration is one frame; "fps" is the figure to read. After the timed frames, a few more are
+// drawn waiting for each pass to finish, and the mean milliseconds of each part of the frame
+// are reported: sync (mirroring the scene, building the interface), scene (the 3D view),
+// minimap, mirror (in the cockpit runs, with the rear-view mirror switched on), interface and
+// present (the swap). Run it under Xvfb; scripts/render-fps.sh runs it with all cores and with two
+// pinned cores (LP_NUM_THREADS=2), as a slow phone would draw.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "engine/core/app/StartScene.h"
+#include "LevelBench.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ui/InputField.h"
 #include "engine/platform/Application.h"
-#include "scenes/GameWorld.h"
+#include "engine/platform/FrameProfile.h"
+#include "engine/platform/OgreRenderer.h"
+#include "instruments/SimpleActivatorMenu.h"
+#include "missions/LevelCityScript.h"
+#include "scenes/levels/CityLevel.h"
+#include "scenes/levels/ExplorationCity.h"
+#include "scenes/levels/OffRoadScene.h"
+#include "scenes/levels/TestDrive.h"
+#include "vehicle/CircuitDriver.h"
+#include "vehicle/DriverSeat.h"
+#include "vehicle/WaypointCircuit.h"
+#include "vehicle/mirror.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 // Frames drawn before measuring: shaders are made and caches filled on the first frames.
 constexpr int kWarmUpFrames = 60;
-constexpr const char* kScene = "test-ground-driving";
+constexpr int kSplitFrames = 120;
+// The race's countdown and its start: the pack is under way by then.
+constexpr int kRaceWarmUpFrames = 600;
 
-std::string freshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "redline-fps-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
+void reportSplit(benchmark::State& state, engine::Application& app) {
+    engine::FrameProfile& profile = app.renderer().profile();
+    profile.setFinishEachPass(true);
+    profile.reset();
+    for (int i = 0; i < kSplitFrames; ++i) app.step();
+    for (const engine::PassTime& part : profile.average())
+        state.counters[part.name] = part.milliseconds;
 }
 
-void drawTestGround(benchmark::State& state, const char* preset) {
+// From the chase view, or from the cockpit with the rear-view mirror switched on.
+enum class View { Chase, CockpitWithMirror };
+constexpr int kCockpitView = 3;  // the fourth view the view button steps to
+
+// As the view and mirror buttons do: the cockpit view, the mirror in the car and its picture.
+void showCockpitAndMirror(engine::World& world) {
+    if (auto* views = world.scene().findComponent<SimpleActivatorMenu>())
+        for (int i = 0; i < kCockpitView; ++i) views->NextCamera();
+    for (engine::Component* c : world.scene().components())
+        if (auto* shows = dynamic_cast<mirror*>(c)) shows->MirrorShow();
+}
+
+// city: the stage's "City". The city plays hide and seek 2, the mission that checks the most
+// each frame; the exploration city its mission; the mountain is driven free, as its mission
+// freezes the level after a minute.
+void drawLevel(benchmark::State& state, const char* level, const char* preset, View view,
+               int city) {
     engine::LaunchOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.preset = preset;
-    options.scene = kScene;
-    options.dataDir = freshDataDir();
-    auto world = makeGameWorld(options);
-    world->log().setEcho(false);
-    if (!engine::loadStartScene(world->scenes(), options.scene)) {
-        state.SkipWithError("no test ground");
+    options.scene = level;
+    LevelBench bench(options);
+    bench.world().keys().setInt("CityTrack", 1);
+    bench.world().keys().setInt("City", city);
+    if (!bench.loaded()) {
+        state.SkipWithError("no such level");
         return;
     }
-    platform::Application app(*world, options);
+    engine::Application app(bench.world(), bench.options());
+    for (int i = 0; i < kWarmUpFrames; ++i) app.step();
+    if (view == View::CockpitWithMirror) showCockpitAndMirror(bench.world());
     for (int i = 0; i < kWarmUpFrames; ++i) app.step();
     for (auto _ : state) app.step();
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(options.dataDir);
+    reportSplit(state, app);
+}
+
+// The city's track race under way: 99 laps confirmed, the countdown over, the opponents on
+// their drivers and the player's car driven round by the same driver, the pack in view.
+void drawRace(benchmark::State& state, const char* preset) {
+    engine::LaunchOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.preset = preset;
+    options.scene = kCityScene;
+    LevelBench bench(options);
+    bench.world().keys().setInt("CityTrack", 2);
+    bench.world().keys().setInt("OpCar", 2);
+    if (!bench.loaded()) {
+        state.SkipWithError("no such level");
+        return;
+    }
+    engine::Application app(bench.world(), bench.options());
+    app.step();
+    engine::Scene& scene = bench.world().scene();
+    auto& mission = *scene.findComponent<LevelCityScript>();
+    mission.LapsInput->setText("99");
+    mission.RaceSet();
+    engine::GameObject& car = *scene.findWithTag("Player");
+    auto& autopilot = car.addComponent<CircuitDriver>();
+    autopilot.circuit = scene.findComponent<WaypointCircuit>();
+    autopilot.seatsItself = false;
+    autopilot.waitForRaceStart = false;
+    car.getComponent<DriverSeat>()->setDriver(&autopilot);
+    for (int i = 0; i < kRaceWarmUpFrames; ++i) app.step();
+    for (auto _ : state) app.step();
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    reportSplit(state, app);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(drawTestGround, low, "low")
+BENCHMARK_CAPTURE(drawRace, track_race_low, "low")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(4.0);
-BENCHMARK_CAPTURE(drawTestGround, high, "high")
+BENCHMARK_CAPTURE(drawLevel, test_drive_low, kTestDriveScene, "low", View::Chase, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, test_drive_high, kTestDriveScene, "high", View::Chase, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, test_drive_low_cockpit, kTestDriveScene, "low",
+                  View::CockpitWithMirror, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, test_drive_high_cockpit, kTestDriveScene, "high",
+                  View::CockpitWithMirror, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, city_low, kCityScene, "low", View::Chase, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, city_high, kCityScene, "high", View::Chase, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, exploration_city_low, kExplorationCity, "low", View::Chase, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, off_road_low, kOffRoadScene, "low", View::Chase, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(4.0);

@@ -11,8 +11,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
-#include "scenes/DrivingTestGround.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/levels/DrivingTestGround.h"
 #include "state/Keys.h"
 
 using namespace engine;
@@ -38,7 +38,7 @@ TEST(DriveByMouseTest, HoldingTheGasPedalWithTheMouseDrivesTheCar) {
     options.frames = 60;
     options.width = 640;
     options.height = 360;
-    platform::Application app(world, options);
+    engine::Application app(world, options);
     ASSERT_EQ(app.run(), 0);  // the level has started and the car stands on its wheels
 
     GameObject* pedal = world.scene().find("GasPedal");

@@ -168,8 +168,12 @@ TEST_F(ImGuiUiRendererTest, MissingPictureDrawsItsColourAndIsReportedOnce) {
 namespace {
 
 TEST_F(ImGuiUiRendererTest, TextIsDrawnFromTheNearestLargerFont) {
-    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 3) << "DejaVu in three sizes";
+    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 6) << "DejaVu and its bold in three sizes each";
     EXPECT_EQ(fonts.forSize(12)->FontSize, 20.0f);
+    EXPECT_EQ(fonts.forSize(30, true)->FontSize, 40.0f);
+    EXPECT_NE(fonts.forSize(30, true), fonts.forSize(30)) << "bold is a face of its own";
+    EXPECT_EQ(UiFonts({fonts.forSize(20)}).forSize(30, true), fonts.forSize(20))
+        << "without the bold face, bold text is drawn regular";
     EXPECT_EQ(fonts.forSize(20)->FontSize, 20.0f);
     EXPECT_EQ(fonts.forSize(30)->FontSize, 40.0f);
     EXPECT_EQ(fonts.forSize(300)->FontSize, 80.0f) << "the largest serves anything bigger";

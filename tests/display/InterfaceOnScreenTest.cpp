@@ -64,7 +64,7 @@ class InterfaceOnScreenTest : public RenderFixture {
         while (SDL_PollEvent(&got)) sdl->handleEvent(got);
     }
     // Red of the pixel at the middle of a spot.
-    static int redAt(const platform::RgbImage& image, int x, int y) {
+    static int redAt(const engine::RgbImage& image, int x, int y) {
         return image.pixels[(size_t(y) * image.width + x) * 3];
     }
 

@@ -36,17 +36,47 @@ TEST_F(OgreRendererTest, TurningTheCameraRightBringsRightHandObjectsToTheCentre)
     EXPECT_NEAR(red.x, kWidth / 2.0f, 8.0f);
 }
 
-TEST_F(OgreRendererTest, BoxesAreSolidFromEverySide) {
-    // Seen from inside the +X half, only outward faces may show: a box drawn inside out would
-    // show its far faces and look the same, so compare with a box in front of a wall.
-    addCamera().transform().setPosition({0, 0, -2});
-    addBox("front", {0, 0, 4}, Color::red());
-    auto& wall = addBox("wall", {0, 0, 5.2f}, Color::green());
-    wall.transform().setLocalScale({6, 6, 0.2f});
-    auto image = draw();
-    ColourSpot red = find(image, isRed);
-    ASSERT_GT(red.count, 100) << "the near box hides the wall behind it";
-    EXPECT_NEAR(red.x, kWidth / 2.0f, 4.0f);
+TEST_F(OgreRendererTest, ShapesAreSolidFromEverySide) {
+    // Lit from the eye, a closed shape shows the faces turned towards it, bright. Drawn inside
+    // out, those faces would be culled and the far faces, turned away from the light, would
+    // show dark in the same outline: so each shape is looked at from all six sides.
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        Vec3 centre;  // of the shape's bounds
+    };
+    const Case shapes[] = {
+        {"box", shapes::box({1.5f, 1.5f, 1.5f}), {}},
+        {"sphere", shapes::sphere(0.9f), {}},
+        {"cylinder", shapes::cylinder(0.8f, 1.6f), {}},
+        {"wheel", shapes::wheel(0.8f, 1.2f), {}},
+        {"cone", shapes::cone(0.9f, 1.6f), {0, 0.8f, 0}},
+        {"ramp", shapes::ramp(1.6f, 1.6f, 1.2f), {0, 0.6f, 0}},
+        {"body",
+         shapes::extrude({{-0.8f, -0.5f}, {0.8f, -0.5f}, {0.6f, 0.5f}, {-0.6f, 0.5f}}, 1.6f),
+         {}},
+    };
+    const Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    renderSettings(*world).ambientColor = Color::black();
+    Camera& camera = addCamera();
+    auto& sun = world->scene().createObject("sun").addComponent<Light>(LightType::Directional);
+    auto& shape = world->scene().createObject("shape").addComponent<MeshRenderer>(
+        nullptr, makeMaterial("white", Color::white()));
+    auto bright = [](int r, int g, int b) { return r > 100 && g > 100 && b > 100; };
+    for (const Case& c : shapes) {
+        shape.mesh = makeMesh(c.mesh);
+        for (Vec3 side : sides) {
+            // Straight up or down, the picture's up is +Z.
+            Vec3 up = side.y != 0 ? Vec3{0, 0, 1} : Vec3::up();
+            camera.transform().setPosition(c.centre + side * 5.0f);
+            camera.transform().lookAt(c.centre, up);
+            sun.transform().setRotation(camera.transform().rotation());
+            ColourSpot lit = find(draw(), bright);
+            EXPECT_GT(lit.count, 500)
+                << c.name << " seen from " << side.x << "," << side.y << "," << side.z;
+            EXPECT_NEAR(lit.x, kWidth / 2.0f, kWidth / 8.0f) << c.name;
+        }
+    }
 }
 
 TEST_F(OgreRendererTest, ObjectsComeAndGoWithTheirComponents) {
@@ -187,6 +217,24 @@ TEST_F(OgreRendererTest, ARenderTextureShowsInTheInterface) {
     EXPECT_GT(find(image, isRed).count, 100) << "what the mirror camera sees";
 }
 
+TEST_F(OgreRendererTest, ARenderTextureCameraMayDrawEveryNthFrame) {
+    addCamera();
+    auto texture = makeRenderTexture("map", 64, 64);
+    auto& map = world->scene().createObject("MapCam").addComponent<Camera>();
+    map.targetTexture = texture;
+    map.backgroundColor = Color::green();
+    map.framesPerPicture = 3;
+    renderer->setOverlayDrawer([&](int w, int h) {
+        ImGui::GetBackgroundDrawList()->AddImage(renderer->imguiTexture(*texture), {0, 0},
+                                                 {float(w), float(h)});
+    });
+    draw(1);  // its first picture
+    map.backgroundColor = Color::blue();
+    std::vector<int> blue;
+    for (int frame = 0; frame < 6; ++frame) blue.push_back(find(draw(1), isBlue).count > 0);
+    EXPECT_EQ(blue, (std::vector<int>{0, 0, 1, 1, 1, 1})) << "redrawn on the third frame";
+}
+
 TEST_F(OgreRendererTest, StaticSceneryIsBatchedAndRebuiltWhenItChanges) {
     addCamera();
     MeshRenderer& a = addBox("a", {-1.5f, 0, 6}, Color::red());
@@ -201,6 +249,27 @@ TEST_F(OgreRendererTest, StaticSceneryIsBatchedAndRebuiltWhenItChanges) {
     a.setColor(Color::green());
     EXPECT_GT(find(draw(), isGreen).count, 100);
     EXPECT_EQ(find(draw(), isRed).count, 0);
+}
+
+TEST_F(OgreRendererTest, WhatIsSetUpAfterItIsAddedToARunningSceneIsWhatIsDrawn) {
+    addCamera();
+    draw();  // the scene has started: new components are enabled as they are added
+    MeshRenderer& wall = addBox("wall", {0, 0, 6}, Color::red());
+    wall.isStatic = true;
+    wall.transform().setPosition({-1.5f, 0, 6});
+    MeshRenderer& car = addBox("car", {1.5f, 0, 6}, Color::green());
+    EXPECT_LT(find(draw(), isRed).x, kWidth / 2.0f);
+    // Moved while hidden, a renderer shows up where it is now.
+    car.gameObject().setActive(false);
+    EXPECT_EQ(find(draw(), isGreen).count, 0);
+    car.transform().setPosition({-1.5f, 1.5f, 6});
+    car.gameObject().setActive(true);
+    EXPECT_LT(find(draw(), isGreen).x, kWidth / 2.0f);
+    // Scenery taken out of the batch and put back.
+    wall.setEnabled(false);
+    EXPECT_EQ(find(draw(), isRed).count, 0);
+    wall.setEnabled(true);
+    EXPECT_GT(find(draw(), isRed).count, 100);
 }
 
 TEST_F(OgreRendererTest, TextLabelsAndParticlesDraw) {
@@ -232,7 +301,7 @@ TEST_F(OgreRendererTest, TextLabelsAndParticlesDraw) {
 }
 
 TEST_F(OgreRendererTest, LowPresetDrawsTheSameSceneAtFullWindowSize) {
-    renderer->setPreset(*platform::presetNamed("low"));
+    renderer->setPreset(*engine::presetNamed("low"));
     addCamera();
     addBox("right", {2, 0, 6}, Color::red());
     auto image = draw();
@@ -247,7 +316,7 @@ TEST_F(OgreRendererTest, HighLightsEveryPixelLowOnlyTheCorners) {
     auto brightness = [&](const char* preset) {
         world = std::make_unique<World>();
         world->addSystem(*renderer);
-        renderer->setPreset(*platform::presetNamed(preset));
+        renderer->setPreset(*engine::presetNamed(preset));
         Camera& camera = addCamera();
         camera.transform().setPosition({0, 6, 0});
         camera.transform().setEulerAngles({90, 0, 0});
@@ -262,6 +331,83 @@ TEST_F(OgreRendererTest, HighLightsEveryPixelLowOnlyTheCorners) {
     };
     EXPECT_GT(brightness("high"), 200);
     EXPECT_EQ(brightness("low"), 0);
+}
+
+// A camera 6 m over the origin looking straight down, +X to the right of the picture.
+Camera& addCameraLookingDown(World& world) {
+    auto& camera = world.scene().createObject("Camera").addComponent<Camera>();
+    camera.backgroundColor = Color::black();
+    camera.transform().setPosition({0, 6, 0});
+    camera.transform().setEulerAngles({90, 0, 0});
+    return camera;
+}
+
+// Red on its left half, green on its right.
+TexturePtr halfRedHalfGreen() {
+    return paintTexture("halves", 2, 1,
+                        [](float u, float) { return u < 0.5f ? Color::red() : Color::green(); });
+}
+
+// Runs of like pixels along the middle row, as red and green bands across the picture.
+int bandsAcross(const RgbImage& image) {
+    int bands = 0, last = 0;
+    const int y = image.height / 2;
+    for (int x = 0; x < image.width; ++x) {
+        const auto* p = &image.pixels[(size_t(y) * image.width + x) * 3];
+        int kind = isRed(p[0], p[1], p[2]) ? 1 : isGreen(p[0], p[1], p[2]) ? 2 : 0;
+        if (kind != 0 && kind != last) ++bands;
+        if (kind != 0) last = kind;
+    }
+    return bands;
+}
+
+TEST_F(OgreRendererTest, TexturesLieOnTheSurfaceInMetresAndRepeatByTheirTiling) {
+    addCameraLookingDown(*world);
+    auto material = makeMaterial("floor", Color::white(), Color::black(), false);
+    material->texture = halfRedHalfGreen();
+    // Texture coordinates in metres: the plane runs from x = -10 to 10 under the camera, which
+    // sees about 7 m across; one repeat every 8 m puts one edge of the halves in the middle.
+    world->scene().createObject("floor").addComponent<MeshRenderer>(makeMesh(shapes::plane(20, 20)),
+                                                                    material);
+    material->tiling = {1.0f / 8.0f, 1.0f / 8.0f};
+    auto wide = draw();
+    EXPECT_GT(find(wide, isRed).x, kWidth / 2.0f) << "u from 0 to 0.5 lies right of x = 0";
+    EXPECT_LT(find(wide, isGreen).x, kWidth / 2.0f);
+    EXPECT_EQ(bandsAcross(wide), 2);
+    material->tiling = {1.0f, 1.0f};  // a repeat every metre
+    EXPECT_GE(bandsAcross(draw()), 10);
+}
+
+TEST_F(OgreRendererTest, ADepthBiasedSurfaceWinsOverTheOneItLiesOn) {
+    Camera& camera = addCamera();
+    camera.transform().setPosition({0, 1.5f, 0});
+    camera.transform().setEulerAngles({8, 0, 0});  // grazing, down a long road
+    MeshPtr road = makeMesh(shapes::plane(8, 2000));
+    world->scene().createObject("road").addComponent<MeshRenderer>(
+        road, makeMaterial("road", Color::red(), Color::black(), false));
+    auto paint = makeMaterial("paint", Color::green(), Color::black(), false);
+    paint->depthBias = 1.0f;
+    world->scene().createObject("paint").addComponent<MeshRenderer>(
+        makeMesh(shapes::plane(8, 2000)), paint);
+    auto image = draw();
+    EXPECT_GT(find(image, isGreen).count, kWidth * kHeight / 4);
+    EXPECT_EQ(find(image, isRed).count, 0) << "the paint shows everywhere, near and far";
+}
+
+TEST_F(OgreRendererTest, ASpecularSurfaceShowsTheLightsHighlight) {
+    addCamera();
+    renderSettings(*world).ambientColor = Color::black();
+    auto& sun = world->scene().createObject("sun").addComponent<Light>(LightType::Directional);
+    sun.transform().setEulerAngles({20, 10, 0});  // from behind the camera, a little above
+    auto paint = makeMaterial("paint", {0.0f, 0.0f, 0.5f, 1.0f});
+    auto& ball = world->scene().createObject("ball").addComponent<MeshRenderer>(
+        makeMesh(shapes::sphere(1.0f, 32, 16)), paint);
+    ball.transform().setPosition({0, 0, 4});
+    auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    EXPECT_EQ(find(draw(), white).count, 0) << "plain dark blue paint";
+    paint->specular = 1.0f;
+    paint->shininess = 40.0f;
+    EXPECT_GT(find(draw(), white).count, 5) << "a white highlight on the lacquer";
 }
 
 TEST_F(OgreRendererTest, WithoutACameraTheScreenIsCleared) {

@@ -4,13 +4,13 @@
 
 using namespace engine;
 
-platform::SdlWindow* RenderFixture::window = nullptr;
-platform::OgreRenderer* RenderFixture::renderer = nullptr;
+engine::SdlWindow* RenderFixture::window = nullptr;
+engine::OgreRenderer* RenderFixture::renderer = nullptr;
 
 void RenderFixture::SetUpTestSuite() {
-    window = new platform::SdlWindow({"render test", kWidth, kHeight, false, true});
+    window = new engine::SdlWindow({"render test", kWidth, kHeight, false, true});
     static engine::Log log;
-    renderer = new platform::OgreRenderer(*window, *platform::presetNamed("high"), log);
+    renderer = new engine::OgreRenderer(*window, *engine::presetNamed("high"), log);
 }
 
 void RenderFixture::TearDownTestSuite() {
@@ -24,7 +24,7 @@ void RenderFixture::SetUp() {
     world = std::make_unique<World>();
     world->log().setEcho(false);
     world->addSystem(*renderer);
-    renderer->setPreset(*platform::presetNamed("high"));
+    renderer->setPreset(*engine::presetNamed("high"));
     renderer->setOverlayDrawer(nullptr);
 }
 
@@ -32,7 +32,7 @@ void RenderFixture::TearDown() {
     world.reset();
 }
 
-platform::RgbImage RenderFixture::draw(int frames) {
+engine::RgbImage RenderFixture::draw(int frames) {
     world->runFrames(frames);
     return renderer->capture();
 }
@@ -51,7 +51,7 @@ MeshRenderer& RenderFixture::addBox(const char* name, Vec3 position, Color color
     return r;
 }
 
-ColourSpot find(const platform::RgbImage& image, const PixelTest& test) {
+ColourSpot find(const engine::RgbImage& image, const PixelTest& test) {
     ColourSpot spot;
     double sx = 0, sy = 0;
     for (int y = 0; y < image.height; ++y) {
@@ -80,7 +80,7 @@ bool isBlue(int r, int g, int b) {
     return b > 150 && r < 80 && g < 80;
 }
 
-int distinctColours(const platform::RgbImage& image) {
+int distinctColours(const engine::RgbImage& image) {
     std::set<int> seen;
     for (size_t i = 0; i + 2 < image.pixels.size(); i += 3)
         seen.insert((image.pixels[i] >> 4) << 8 | (image.pixels[i + 1] >> 4) << 4 |

@@ -24,15 +24,15 @@ class RenderFixture : public ::testing::Test {
     void TearDown() override;
 
     // Draws a few frames and returns the picture.
-    platform::RgbImage draw(int frames = 2);
+    engine::RgbImage draw(int frames = 2);
 
     // A camera at the origin looking along +Z with a black background.
     engine::Camera& addCamera();
     engine::MeshRenderer& addBox(const char* name, engine::Vec3 position, engine::Color color,
                                  bool lit = false);
 
-    static platform::SdlWindow* window;
-    static platform::OgreRenderer* renderer;
+    static engine::SdlWindow* window;
+    static engine::OgreRenderer* renderer;
     std::unique_ptr<engine::World> world;
 };
 
@@ -42,9 +42,9 @@ struct ColourSpot {
     float x = 0, y = 0;  // centre, in pixels from the top-left
 };
 using PixelTest = std::function<bool(int r, int g, int b)>;
-ColourSpot find(const platform::RgbImage& image, const PixelTest& test);
+ColourSpot find(const engine::RgbImage& image, const PixelTest& test);
 bool isRed(int r, int g, int b);
 bool isGreen(int r, int g, int b);
 bool isBlue(int r, int g, int b);
 // Number of distinct colours, counted coarsely (4 bits a channel).
-int distinctColours(const platform::RgbImage& image);
+int distinctColours(const engine::RgbImage& image);

@@ -24,7 +24,7 @@ class VideoDisplayTest : public RenderFixture {
     void SetUp() override {
         RenderFixture::SetUp();
         world->addService(std::make_unique<Screen>()).setSize(kWidth, kHeight);
-        platform::FfmpegVideo::install(*world);
+        engine::FfmpegVideo::install(*world);
         addCamera();
         GameObject& canvas = world->scene().createObject("Canvas");
         canvas.addComponent<Canvas>();
@@ -48,7 +48,7 @@ class VideoDisplayTest : public RenderFixture {
         RenderFixture::TearDown();
     }
 
-    platform::OgreVideoTextures textures;
+    engine::OgreVideoTextures textures;
     std::unique_ptr<ImGuiUiRenderer> ui;
     RawImage* image = nullptr;
     VideoPlayer* player = nullptr;

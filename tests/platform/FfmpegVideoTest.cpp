@@ -37,7 +37,7 @@ class FfmpegDecoderTest : public ::testing::Test {
   protected:
     FfmpegDecoderTest() { log.setEcho(false); }
     engine::Log log;
-    platform::FfmpegDecoder decoder{log};
+    engine::FfmpegDecoder decoder{log};
     VideoTexture picture;
 };
 
@@ -95,7 +95,7 @@ TEST_F(FfmpegDecoderTest, AMissingOrBrokenClipIsReportedAndNeverReady) {
 
     std::filesystem::path junk = std::filesystem::temp_directory_path() / "redline-not-a-clip.mp4";
     std::ofstream(junk) << "this is no video";
-    platform::FfmpegDecoder second(log);
+    engine::FfmpegDecoder second(log);
     EXPECT_FALSE(second.open(junk.string()));
     EXPECT_FALSE(second.ready());
     EXPECT_EQ(log.lines().size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(FfmpegDecoderTest, AMissingOrBrokenClipIsReportedAndNeverReady) {
 TEST(FfmpegVideo, AVideoPlayerPlaysTheClipInGameTimeToItsEnd) {
     engine::World world;
     world.log().setEcho(false);
-    platform::FfmpegVideo::install(world);
+    engine::FfmpegVideo::install(world);
     auto& player = world.scene().createObject("Intro").addComponent<engine::VideoPlayer>();
     player.clip = kIntro;
     player.play();

@@ -10,9 +10,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/CarParts.h"
-#include "scenes/TestGround.h"
+#include "scenes/levels/TestGround.h"
+#include "scenes/prefabs/CarBuilder.h"
+#include "scenes/prefabs/CarParts.h"
 #include "state/Keys.h"
 #include "vehicle/AirSuspension.h"
 #include "vehicle/CarColor.h"
@@ -100,14 +100,19 @@ TEST_F(CarPartsSceneTest, LampMaterialsAndTheBeamOnTheFirstCars) {
     for (auto* lens : model.daytime) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
     for (auto* lens : model.head) EXPECT_EQ(lens->sharedMaterial, model.lightOff);
 
+    // The beam lights the road well ahead: dipped, then further and brighter on main beam.
+    EXPECT_GT(model.dipped.range, 30.0f);
+    EXPECT_GT(model.main.range, model.dipped.range);
+    EXPECT_GT(model.main.intensity, model.dipped.intensity);
     click(*parts.lampButtons[1]);  // low beam
     world.runFrames(1);
-    EXPECT_FLOAT_EQ(intensity(), 0.35f);
+    EXPECT_FLOAT_EQ(intensity(), model.dipped.intensity);
+    EXPECT_FLOAT_EQ(model.beam->range, model.dipped.range);
     for (auto* lens : model.tail) EXPECT_EQ(lens->sharedMaterial, model.lightOn);
     click(*parts.lampButtons[2]);  // high beam
     world.runFrames(1);
-    EXPECT_FLOAT_EQ(intensity(), 0.65f);
-    EXPECT_FLOAT_EQ(model.beam->range, 7.5f);
+    EXPECT_FLOAT_EQ(intensity(), model.main.intensity);
+    EXPECT_FLOAT_EQ(model.beam->range, model.main.range);
 
     world.keys().setInt(keys::Brk, 1);
     world.runFrames(1);

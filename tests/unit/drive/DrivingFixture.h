@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "scenes/DrivingTestGround.h"
+#include "scenes/levels/DrivingTestGround.h"
 #include "state/Keys.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarUserControl.h"

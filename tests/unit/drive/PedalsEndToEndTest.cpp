@@ -2,6 +2,7 @@
 #include "engine/core/audio/AudioSource.h"
 #include "engine/core/audio/SoundLibrary.h"
 #include "engine/core/ui/Image.h"
+#include "scenes/content/GameSounds.h"
 #include "unit/drive/DrivingFixture.h"
 #include "vehicle/AccAndBrakes.h"
 #include "vehicle/BrakeFade.h"
@@ -124,7 +125,7 @@ TEST_F(PedalsEndToEndTest, HardBrakingFromHighSpeedFadesTheBrakesAndTintsThem) {
     step();
     const engine::AudioSource& squeal = *controls.brakeSqueak->squeak;
     EXPECT_TRUE(squeal.isPlaying()) << "braking above 200 km/h";
-    EXPECT_EQ(squeal.clip, engine::SoundLibrary::of(world).get(engine::Sound::BrakeSqueal))
+    EXPECT_EQ(squeal.clip, engine::SoundLibrary::of(world).get(soundName(Sound::BrakeSqueal)))
         << "the squeal is heard, not a silent source";
     EXPECT_TRUE(squeal.loop);
     ASSERT_TRUE(runUntil([&] { return keyf(keys::BrkFade) > 0.24f; }, 5.0f))

@@ -203,6 +203,7 @@ TEST(WorldSystems, ASystemAddedDuringATurnIsSafeAndTakesPartFromThen) {
     ASSERT_NE(spawner.child, nullptr);
     EXPECT_EQ(spawner.child->frames, 3) << "it joins in the frame it was added";
     world.removeSystem(*spawner.child);
+    world.removeSystem(spawner);  // it goes before the world does
 }
 
 }  // namespace

@@ -160,13 +160,63 @@ TEST_F(InputTest, KeyDownAndUpLastOneFrame) {
     EXPECT_FALSE(input.getKey(KeyCode::W));
     frame();
     EXPECT_FALSE(input.getKeyUp(KeyCode::W));
+}
 
+// What the key was in each frame: held, and pressed or released in it.
+struct KeyFrame {
+    bool held, down, up;
+    bool operator==(const KeyFrame&) const = default;
+};
+
+// A tap quicker than a frame is seen held for one frame, then released, like a touch; two taps
+// are two presses, a press right after a release waits for the next frame too, and what came
+// after a held-back event waits behind it.
+TEST_F(InputTest, ATapWithinOneFrameIsHeldForOneFrame) {
+    auto seen = [&](KeyCode key) {
+        frame();
+        return KeyFrame{input.getKey(key), input.getKeyDown(key), input.getKeyUp(key)};
+    };
     feed.keyDown(KeyCode::E);
     feed.keyUp(KeyCode::E);
+    EXPECT_EQ(seen(KeyCode::E), (KeyFrame{true, true, false}));
+    EXPECT_EQ(seen(KeyCode::E), (KeyFrame{false, false, true}));
+    EXPECT_EQ(seen(KeyCode::E), (KeyFrame{false, false, false}));
+
+    for (int tap = 0; tap < 2; ++tap) {
+        feed.keyDown(KeyCode::R);
+        feed.keyUp(KeyCode::R);
+    }
+    feed.keyDown(KeyCode::D);  // pressed after the taps: it keeps its place after them
+    std::vector<KeyFrame> frames;
+    std::vector<bool> dHeld;
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back(seen(KeyCode::R));
+        dHeld.push_back(input.getKey(KeyCode::D));
+    }
+    EXPECT_EQ(frames, (std::vector<KeyFrame>{{true, true, false},
+                                             {false, false, true},
+                                             {true, true, false},
+                                             {false, false, true},
+                                             {false, false, false}}));
+    EXPECT_EQ(dHeld, (std::vector<bool>{false, false, false, true, true}));
+
+    feed.keyUp(KeyCode::D);
+    feed.keyDown(KeyCode::D);
+    EXPECT_EQ(seen(KeyCode::D), (KeyFrame{false, false, true}));
+    EXPECT_EQ(seen(KeyCode::D), (KeyFrame{true, true, false})) << "pressed again";
+}
+
+TEST_F(InputTest, AGamepadButtonTapWithinOneFrameIsHeldForOneFrame) {
+    feed.gamepadAdded(4, "pad");
+    feed.gamepadButton(4, GamepadButton::Y, true);
+    feed.gamepadButton(4, GamepadButton::Y, false);
     frame();
-    EXPECT_TRUE(input.getKeyDown(KeyCode::E)) << "a press and release within one frame shows both";
-    EXPECT_TRUE(input.getKeyUp(KeyCode::E));
-    EXPECT_FALSE(input.getKey(KeyCode::E));
+    ASSERT_NE(input.gamepad(), nullptr);
+    EXPECT_TRUE(input.gamepad()->button(GamepadButton::Y));
+    EXPECT_TRUE(input.gamepad()->buttonDown(GamepadButton::Y));
+    frame();
+    EXPECT_FALSE(input.gamepad()->button(GamepadButton::Y));
+    EXPECT_TRUE(input.gamepad()->buttonUp(GamepadButton::Y));
 }
 
 TEST_F(InputTest, TypedTextAndBackspacesBelongToOneFrame) {
@@ -187,13 +237,17 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverythingHeld) {
     feed.keyDown(KeyCode::W);
     frame();
     feed.touchDown(1, {2, 2});  // touched down in the same frame as the focus loss
+    feed.keyDown(KeyCode::E);   // so was this key
     feed.releaseAll();
     frame();
     EXPECT_EQ(phases(), (std::vector<P>{P::Canceled, P::Began}));
     EXPECT_TRUE(input.getKeyUp(KeyCode::W));
     EXPECT_FALSE(input.getKey(KeyCode::W));
+    EXPECT_TRUE(input.getKey(KeyCode::E));
     frame();
     EXPECT_EQ(phases(), std::vector<P>{P::Canceled}) << "the new finger is seen, then cancelled";
+    EXPECT_TRUE(input.getKeyUp(KeyCode::E)) << "and so is the new key";
+    EXPECT_FALSE(input.getKey(KeyCode::E));
 }
 
 TEST_F(InputTest, NamedAxisIsSetByItsControlAndReadByName) {

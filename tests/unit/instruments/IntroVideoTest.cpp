@@ -6,7 +6,7 @@
 #include "engine/core/video/HeadlessVideo.h"
 #include "engine/core/video/VideoPlayer.h"
 #include "instruments/IntroVideo.h"
-#include "scenes/IntroScene.h"
+#include "scenes/levels/IntroScene.h"
 
 using namespace engine;
 

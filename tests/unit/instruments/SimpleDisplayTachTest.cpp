@@ -9,7 +9,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "instruments/SimpleDisplayTach.h"
-#include "scenes/Dashboard.h"
+#include "scenes/prefabs/Dashboard.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/ui/Text.h"
 #include "instruments/RevTach.h"
 #include "instruments/Speedometer.h"
-#include "scenes/Dashboard.h"
+#include "scenes/prefabs/Dashboard.h"
 
 using engine::GameObject;
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "instruments/TachometerSwaper.h"
-#include "scenes/Dashboard.h"
+#include "scenes/prefabs/Dashboard.h"
 
 namespace {
 

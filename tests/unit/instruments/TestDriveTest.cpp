@@ -19,7 +19,7 @@
 #include "instruments/SimpleDisplayTach.h"
 #include "instruments/Speedometer.h"
 #include "instruments/TachometerSwaper.h"
-#include "scenes/TestDrive.h"
+#include "scenes/levels/TestDrive.h"
 
 using namespace engine;
 

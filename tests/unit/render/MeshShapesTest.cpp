@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/render/Loft.h"
 #include "engine/core/render/MeshShapes.h"
 
 using namespace engine;
@@ -91,7 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         return shapes::extrude({{3, 0}, {2, 1}, {0, 1}, {0, 0}}, 2);
                     },
-                    2.5f * 2, 1e-4f}),
+                    2.5f * 2, 1e-4f},
+        // A drum with sharp edges: each corner point given twice.
+        ClosedShape{"lathe",
+                    [] {
+                        return shapes::lathe(
+                            {{-0.5f, 0}, {-0.5f, 1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}},
+                            24);
+                    },
+                    polygonArea(1, 24), 1e-3f},
+        // Elliptical sections 2 m wide and 1 m high, 3 m long, capped at both ends.
+        ClosedShape{"loft",
+                    [] {
+                        LoftSection c{0, -0.5f, 0.5f, 1, 1, 2};
+                        LoftSection d = c;
+                        d.z = 3;
+                        return shapes::loft(Loft({c, d}), 64);
+                    },
+                    kPi * 1 * 0.5f * 3, 0.01f}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n)
@@ -149,6 +167,102 @@ TEST(MeshShapes, GridCellsAlternateLikeACheckerboard) {
     EXPECT_EQ(colourAt(-0.6f, -1.6f), b);
     EXPECT_EQ(colourAt(-1.6f, -0.6f), b);
     EXPECT_EQ(colourAt(-0.6f, -0.6f), a);
+}
+
+// A loft that narrows and drops towards its front, round-cornered, as a car's bonnet.
+Loft bonnet() {
+    return Loft({{-1, 0.2f, 1.0f, 0.9f, 0.8f, 4}, {1, 0.3f, 0.7f, 0.7f, 0.6f, 4}});
+}
+
+TEST(Loft, SectionsBlendAlongAndTheSurfaceGoesRoundThem) {
+    Loft body = bonnet();
+    LoftSection middle = body.sectionAt(0);
+    EXPECT_NEAR(middle.top, 0.85f, 1e-5f);
+    EXPECT_NEAR(middle.halfWidthLow, 0.8f, 1e-5f);
+    EXPECT_EQ(body.sectionAt(5).top, 0.7f) << "beyond the ends: the end section";
+    // Bottom middle, right side, top middle, left side.
+    EXPECT_NEAR(body.point(0.0f, 0).y, 0.25f, 1e-5f);
+    EXPECT_NEAR(body.point(0.5f, 0).y, 0.85f, 1e-5f);
+    EXPECT_GT(body.point(0.25f, 0).x, 0.7f);
+    EXPECT_LT(body.point(0.75f, 0).x, -0.7f);
+    EXPECT_NEAR(body.point(0.25f, 0).x, -body.point(0.75f, 0).x, 1e-5f) << "symmetric";
+}
+
+TEST(Loft, NormalsPointOutOfTheSurface) {
+    Loft body = bonnet();
+    struct Case {
+        float s;
+        Vec3 out;
+    };
+    for (Case c : {Case{0.0f, -Vec3::up()}, Case{0.25f, Vec3::right()}, Case{0.5f, Vec3::up()},
+                   Case{0.75f, -Vec3::right()}}) {
+        Vec3 n = body.normal(c.s, 0);
+        EXPECT_NEAR(n.magnitude(), 1.0f, 1e-4f);
+        EXPECT_GT(dot(n, c.out), 0.9f) << "at s = " << c.s;
+    }
+    // The top falls towards the front: its normal leans forward.
+    EXPECT_GT(body.normal(0.5f, 0).z, 0.05f);
+    expectWindingMatchesNormals(shapes::loft(body, 24), "loft");
+}
+
+TEST(Loft, HeightsFindTheirPlaceOnEitherSide) {
+    Loft body = bonnet();
+    float right = body.sAtHeight(0.5f, 0), left = body.sAtHeight(0.5f, 0, -1);
+    EXPECT_GT(right, 0.0f);
+    EXPECT_LT(right, 0.5f);
+    EXPECT_NEAR(body.point(right, 0).y, 0.5f, 1e-4f);
+    EXPECT_NEAR(body.point(left, 0).y, 0.5f, 1e-4f);
+    EXPECT_LT(body.point(left, 0).x, 0.0f);
+}
+
+TEST(Loft, APatchLiesJustOffTheSurfaceFacingOut) {
+    Loft body = bonnet();
+    Mesh lens = shapes::patch(body, {0.2f, 0.3f, 0.4f, 0.9f, 0.01f, 3, 5});
+    EXPECT_EQ(lens.vertexCount(), 4u * 6u);
+    EXPECT_EQ(lens.triangleCount(), 2u * 3u * 5u);
+    EXPECT_TRUE(lens.hasUvs());
+    expectWindingMatchesNormals(lens, "patch");
+    for (size_t i = 0; i < lens.vertexCount(); ++i) {
+        Vec3 p = lens.positions[i];
+        EXPECT_GE(p.z, 0.4f - 1e-5f);
+        EXPECT_LE(p.z, 0.9f + 1e-5f);
+        EXPECT_GT(p.x, 0.0f) << "on the right side";
+        EXPECT_GT(dot(lens.normals[i], Vec3::right()), 0.3f);
+    }
+    // Across the bottom: from the left side's foot round to the right side's.
+    Mesh under = shapes::patch(body, {0.9f, 0.1f, -0.5f, 0.5f});
+    for (Vec3 p : under.positions) EXPECT_LT(p.y, 0.45f);
+}
+
+TEST(MeshShapes, RibbonFollowsItsPathAtItsWidthWithCoordinatesInMetres) {
+    Mesh road = shapes::ribbon({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, 4);
+    expectWindingMatchesNormals(road, "ribbon");
+    for (Vec3 n : road.normals) EXPECT_EQ(n, Vec3::up());
+    ASSERT_TRUE(road.hasUvs());
+    EXPECT_NEAR(road.uvs.back().y, 20.0f, 1e-4f) << "20 m along";
+    EXPECT_NEAR(distance(road.positions[0], road.positions[1]), 4.0f, 1e-4f);
+    Mesh loop = shapes::ribbon({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}, 2, true);
+    EXPECT_EQ(loop.triangleCount(), 8u) << "closed: four pieces";
+}
+
+TEST(MeshShapes, FlatShapesCarryCoordinatesInMetres) {
+    Mesh floor = shapes::plane(10, 20);
+    ASSERT_TRUE(floor.hasUvs());
+    for (size_t i = 0; i < floor.vertexCount(); ++i) {
+        EXPECT_EQ(floor.uvs[i].x, floor.positions[i].x);
+        EXPECT_EQ(floor.uvs[i].y, floor.positions[i].z);
+    }
+    Mesh wall = shapes::box({4, 3, 1});
+    for (size_t i = 0; i < wall.vertexCount(); ++i)
+        if (std::fabs(wall.normals[i].z) > 0.9f) {
+            EXPECT_EQ(wall.uvs[i].y, -wall.positions[i].y) << "v runs down a wall";
+        }
+    Mesh panel = shapes::roundedPanel(1, 0.5f, 0.1f);
+    for (Vec2 uv : panel.uvs) {
+        EXPECT_GE(uv.x, -1e-5f);
+        EXPECT_LE(uv.x, 1 + 1e-5f);
+    }
+    expectWindingMatchesNormals(panel, "panel");
 }
 
 TEST(MeshMerge, PlacesEachPieceAndKeepsItsFacesOut) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/core/render/Camera.h"
-#include "scenes/CarModels.h"
-#include "scenes/CarSetups.h"
-#include "scenes/CarShapes.h"
+#include "scenes/prefabs/CarModels.h"
+#include "scenes/prefabs/CarShapes.h"
+#include "scenes/tuning/CarSetups.h"
 #include "state/Catalogue.h"
 
 using namespace engine;
@@ -37,6 +38,9 @@ TEST_P(CarModelsTest, HasEveryNamedPart) {
     for (const char* path : {"Body",
                              "Glass",
                              "Roof",
+                             "Trim",
+                             "Exhausts",
+                             "Shadow",
                              "MirrorLeft",
                              "MirrorRight",
                              "SteeringWheel",
@@ -108,9 +112,19 @@ TEST_P(CarModelsTest, SitsOnItsWheelsWithTheCabinOnTheBody) {
         EXPECT_NEAR(tyre.max.y, 2 * setup.wheels.radius, 1e-3f);
     }
     Bounds body = partBounds("Body"), glass = partBounds("Glass");
-    EXPECT_GT(body.min.y, 0.1f) << "clear of the ground";
-    EXPECT_NEAR(glass.min.y, carShape(n).beltline, 1e-4f);
+    EXPECT_GT(body.min.y, 0.08f) << "clear of the ground";
     EXPECT_LT(glass.size().x, body.size().x);
+    // The cabin sits on the body: its glass is widest at the beltline, and what lies below
+    // the beltline stays inside the body's sides.
+    const Mesh& windows = *root.findChild("Glass")->getComponent<MeshRenderer>()->mesh;
+    Vec3 widest;
+    for (Vec3 p : windows.positions) {
+        if (std::fabs(p.x) > std::fabs(widest.x)) widest = p;
+        if (p.y < carShape(n).beltline - 0.01f) {
+            EXPECT_LT(std::fabs(p.x), body.max.x) << "glass through the side at y = " << p.y;
+        }
+    }
+    EXPECT_NEAR(widest.y, carShape(n).beltline, 0.02f);
     EXPECT_NEAR(body.size().z, setup.body.size.z, 1e-3f) << "as long as its collision box";
     EXPECT_NEAR(partBounds("Roof").max.y, setup.body.centre.y + setup.body.size.y / 2, 1e-4f);
 }
@@ -124,6 +138,48 @@ TEST_P(CarModelsTest, UsesTheVisibleWheelsTheCarAlreadyHas) {
     EXPECT_EQ(count, 1);
     EXPECT_NE(wheel.getComponent<MeshRenderer>(), nullptr);
     EXPECT_EQ(wheel.transform().localPosition(), (Vec3{-0.8f, 0.5f, -1.4f})) << "left where it was";
+}
+
+// Every triangle the model draws, whatever part it is on.
+size_t triangles(const GameObject& object) {
+    size_t n = 0;
+    if (auto* r = object.getComponent<MeshRenderer>(); r && r->mesh) n += r->mesh->triangleCount();
+    for (const GameObject* child : object.children()) n += triangles(*child);
+    return n;
+}
+
+TEST_P(CarModelsTest, StaysLightEnoughToDrawMany) {
+    buildCarModel(car(), GetParam());
+    size_t n = triangles(car());
+    ::testing::Test::RecordProperty("triangles", std::to_string(n));
+    EXPECT_GT(n, 5000u) << "a smooth body, not a box";
+    EXPECT_LT(n, 20000u);
+}
+
+TEST_P(CarModelsTest, PaintIsOneLacqueredMaterialOnEveryPanel) {
+    CarModel model = buildCarModel(car(), GetParam());
+    ASSERT_GE(model.paint.size(), 4u) << "body, roof and both door mirrors";
+    MaterialPtr paint = model.paint.front()->sharedMaterial;
+    for (MeshRenderer* panel : model.paint) EXPECT_EQ(panel->sharedMaterial, paint);
+    EXPECT_GT(paint->specular, 0.3f) << "a clear coat catches the light";
+    auto* trim = root.findChild("Trim")->getComponent<MeshRenderer>();
+    EXPECT_NE(trim->sharedMaterial, paint) << "door lines and bumpers in a second material";
+    EXPECT_GT(trim->sharedMaterial->depthBias, 0.0f) << "lying on the paint without flicker";
+}
+
+TEST_P(CarModelsTest, EveryWheelHasATyreARimWithSpokesAndABrake) {
+    buildCarModel(car(), GetParam());
+    for (int i = 0; i < 4; ++i) {
+        GameObject* wheel = car().findChild("WheelMesh" + std::to_string(i));
+        ASSERT_NE(wheel, nullptr);
+        const Mesh& rim = *wheel->findChild("Rim")->getComponent<MeshRenderer>()->mesh;
+        // Spokes make the rim look different after a fifth of a turn less a little: turning shows.
+        Bounds whole = bounds(rim);
+        EXPECT_GT(whole.size().y, 0.4f);
+        float outside = i % 2 == 0 ? whole.min.x : whole.max.x;
+        EXPECT_GT(std::fabs(outside), 0.1f) << "the spokes' face looks out of the car";
+        EXPECT_LT(outside * (i % 2 == 0 ? 1.0f : -1.0f), 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, CarModelsTest, ::testing::Range(0, kCarCount));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/CarSetups.h"
+#include "scenes/tuning/CarSetups.h"
 #include "state/Catalogue.h"
 
 namespace {

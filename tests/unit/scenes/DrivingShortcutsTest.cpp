@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/ui/UiEvents.h"
-#include "scenes/DrivingControls.h"
+#include "scenes/prefabs/DrivingControls.h"
 #include "state/Keys.h"
 
 using namespace engine;

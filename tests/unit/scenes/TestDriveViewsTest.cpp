@@ -10,8 +10,8 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/UiEvents.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "scenes/CarShapes.h"
-#include "scenes/TestDrive.h"
+#include "scenes/levels/TestDrive.h"
+#include "scenes/prefabs/CarShapes.h"
 #include "state/Keys.h"
 
 using namespace engine;

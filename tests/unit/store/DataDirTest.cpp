@@ -25,6 +25,8 @@ TEST(DataDirTest, TakesTheFirstFolderGiven) {
         {{"", "", "/xdg", "/home/p"}, "/xdg/redline-garage"},
         {{"", "", "relative/xdg", "/home/p"}, "/home/p/.local/share/redline-garage"},
         {{"", "", "", "/home/p"}, "/home/p/.local/share/redline-garage"},
+        {{"", "", "", "relative/home"}, ""},
+        {{"", "", "/xdg", "relative/home"}, "/xdg/redline-garage"},
         {{"", "", "", ""}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(chooseDataDir(c.sources), c.expected) << c.expected;
@@ -53,12 +55,15 @@ TEST(DataDirTest, ReadsTheEnvironment) {
         ScopedVariable noData("REDLINE_DATA_DIR", nullptr);
         EXPECT_EQ(dataDir(""), "/tmp/xdg/redline-garage");
         ScopedVariable noXdg("XDG_DATA_HOME", nullptr);
-        ScopedVariable noHome("HOME", nullptr);
-        // Without HOME the user's entry in the password database gives the home folder.
+        // Without HOME, or with a relative one, the user's entry in the password database
+        // gives the home folder.
         const passwd* user = getpwuid(getuid());
         const std::filesystem::path expected =
             user ? std::filesystem::path(user->pw_dir) / ".local/share/redline-garage" : "";
-        EXPECT_EQ(dataDir(""), expected);
+        for (const char* home : {static_cast<const char*>(nullptr), "relative/home", ""}) {
+            ScopedVariable homeVariable("HOME", home);
+            EXPECT_EQ(dataDir(""), expected) << (home ? home : "unset");
+        }
     }
 }
 

@@ -14,7 +14,7 @@ bool hasDefaultAction(int signal) {
 }
 
 TEST(ExitSignalsTest, SignalRaisesTheFlagOnceThenHasItsDefaultEffect) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         clearExitRequest();
         installExitSignals();
@@ -26,8 +26,7 @@ TEST(ExitSignalsTest, SignalRaisesTheFlagOnceThenHasItsDefaultEffect) {
         clearExitRequest();
         EXPECT_FALSE(exitRequested());
     }
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
 }
 
 }  // namespace

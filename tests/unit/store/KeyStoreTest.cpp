@@ -205,16 +205,17 @@ TEST_F(KeyStoreTest, DeleteAllSavesADeletionForEveryKey) {
 
 TEST_F(KeyStoreTest, FlushIfDueSavesAtMostOncePerInterval) {
     KeyStore& keys = open();
+    const KeyStore::Clock::time_point start{std::chrono::seconds(1)};
     keys.setInt("Gear", 1);
-    keys.flushIfDue(1.0);
+    keys.flushIfDue(start);
     EXPECT_EQ(saved.writes.size(), 1u);
     keys.setInt("Gear", 2);
-    keys.flushIfDue(1.0 + KeyStore::kFlushInterval / 2);
+    keys.flushIfDue(start + KeyStore::kFlushInterval / 2);
     EXPECT_EQ(saved.writes.size(), 1u);
     EXPECT_TRUE(keys.dirty());
-    keys.flushIfDue(1.0 + KeyStore::kFlushInterval);
+    keys.flushIfDue(start + KeyStore::kFlushInterval);
     EXPECT_EQ(saved.writes.size(), 2u);
-    keys.flushIfDue(5.0);  // nothing dirty: nothing written
+    keys.flushIfDue(start + std::chrono::seconds(5));  // nothing dirty: nothing written
     EXPECT_EQ(saved.writes.size(), 2u);
 }
 

@@ -235,6 +235,16 @@ void makeSave(const std::filesystem::path& folder) {
         keys->setString("Key" + std::to_string(i), std::string(500, 'a' + i % 26));
 }
 
+constexpr std::streamoff kSchemaFormatOffset = 44;  // of the database header
+constexpr std::streamoff kPageSize = 4096;
+
+void patchBytes(const std::filesystem::path& file, std::streamoff at,
+                std::initializer_list<unsigned char> bytes) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(at);
+    for (unsigned char b : bytes) f.put(static_cast<char>(b));
+}
+
 std::string garbage(size_t size) {
     std::mt19937 random(7);
     std::string bytes(size, '\0');
@@ -250,10 +260,27 @@ struct DamagedSave {
 
 const DamagedSave kDamagedSaves[] = {
     {"garbage", [](const auto& d) { writeBytes(d / "keys.db", garbage(20000)); }, "not a database"},
-    {"empty file", [](const auto& d) { writeBytes(d / "keys.db", ""); }, "empty"},
+    // SQLite reads a file shorter than a page as an empty database and would write over it.
+    {"one byte", [](const auto& d) { writeBytes(d / "keys.db", "x"); }, "too short"},
     {"header only",
      [](const auto& d) { writeBytes(d / "keys.db", "SQLite format 3"s + '\0' + garbage(100)); },
+     "too short"},
+    {"header and garbage",
+     [](const auto& d) { writeBytes(d / "keys.db", "SQLite format 3"s + '\0' + garbage(8000)); },
      "not a database"},
+    {"unsupported file format",
+     [](const auto& d) {
+         makeSave(d);
+         patchBytes(d / "keys.db", kSchemaFormatOffset, {0, 0, 0, 5});
+     },
+     "unsupported file format"},
+    // SQLite's integrity check reports this over two lines.
+    {"damaged page",
+     [](const auto& d) {
+         makeSave(d);
+         patchBytes(d / "keys.db", 5 * kPageSize + 1, {0xff, 0xff});
+     },
+     "free space corruption"},
     {"truncated",
      [](const auto& d) {
          makeSave(d);
@@ -293,10 +320,10 @@ void PrintTo(const DamagedSave& save, std::ostream* out) {
 class DamagedSaveTest : public SqliteKeyStoreTest,
                         public ::testing::WithParamInterface<DamagedSave> {};
 
-// The bytes of the save and of its -wal, by suffix, as far as they exist.
+// The bytes of the save and of its -wal and -shm, by suffix, as far as they exist.
 std::map<std::string, std::string> saveFiles(const std::filesystem::path& stem) {
     std::map<std::string, std::string> files;
-    for (std::string suffix : {"", "-wal"}) {
+    for (std::string suffix : {"", "-wal", "-shm"}) {
         std::filesystem::path f = stem.string() + suffix;
         if (std::filesystem::exists(f)) files[suffix] = readBytes(f);
     }
@@ -315,6 +342,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
         EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
         EXPECT_NE(message.find("moved it aside"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
         keys->setInt("Coins", 10000);
     }
 
@@ -324,13 +352,13 @@ TEST_P(DamagedSaveTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     for (const char* suffix : {"-wal", "-shm"})
         if (stem.ends_with(suffix)) stem.resize(stem.size() - 4);
     EXPECT_NE(log.lines().at(0).text.find(stem), std::string::npos);
-    // The unreadable save is kept as it was; opening it may only have added an empty -wal.
+    // The unreadable save is kept as it was, without a -wal or -shm that checking it made.
     auto kept = saveFiles(stem);
     for (const auto& [suffix, bytes] : original) {
         EXPECT_TRUE(kept[suffix] == bytes) << "keys.db" << suffix << " changed";
         kept.erase(suffix);
     }
-    for (const auto& [suffix, bytes] : kept) EXPECT_TRUE(bytes.empty()) << suffix;
+    for (const auto& [suffix, bytes] : kept) ADD_FAILURE() << "keys.db" << suffix << " was added";
 
     auto reopened = open();
     EXPECT_EQ(reopened->getInt("Coins"), 10000) << "the fresh store is saved normally";
@@ -344,6 +372,40 @@ INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest, ::testing::ValuesIn(kDamagedSav
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// What a first start killed before it wrote anything leaves: no save yet, nothing to report.
+TEST_F(SqliteKeyStoreTest, AnEmptyFileIsNoSaveYet) {
+    writeBytes(file(), "");
+    {
+        auto keys = open();
+        EXPECT_EQ(keys->size(), 0u);
+        keys->setInt("Coins", 5);
+    }
+    EXPECT_EQ(open()->getInt("Coins"), 5);
+    EXPECT_EQ(errors(), 0);
+    EXPECT_TRUE(filesStartingWith(folder.path(), "keys.db.corrupt-").empty());
+}
+
+TEST_F(SqliteKeyStoreTest, AnInterruptedFirstStartLeavesNothingThatLaterCountsAsDamaged) {
+    writeBytes(folder.path() / "keys.db.new", garbage(3000));  // a start killed while building
+    {
+        FileSizeLimit disk(2048);  // a disk that fills up during the first start
+        open();
+    }
+    ASSERT_EQ(errors(), 1) << "the full disk is reported";
+    EXPECT_NE(log.lines().at(0).text.find("progress will not be saved"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file())) << "no half-made save is left";
+    log.clear();
+
+    {
+        auto keys = open();
+        keys->setInt("Coins", 7);
+    }
+    EXPECT_EQ(open()->getInt("Coins"), 7);
+    EXPECT_EQ(errors(), 0) << log.lines().at(0).text;
+    EXPECT_TRUE(filesStartingWith(folder.path(), "keys.db.corrupt-").empty());
+    EXPECT_TRUE(filesStartingWith(folder.path(), "keys.db.new").empty());
+}
 
 TEST_F(SqliteKeyStoreTest, RepeatedDamageNeverOverwritesAnEarlierSetAside) {
     std::vector<std::string> damaged;

@@ -89,6 +89,7 @@ TEST_F(ButtonShortcutTest, ClosedPanelsButtonsAreNotPressedButAHeldOneLetsGoWith
     frame();
     EXPECT_EQ(took(), Calls{}) << "the menu is closed";
     feed.keyUp(KeyCode::R);
+    frame();  // a key changes once a frame: the new press comes after the release is seen
     anim.setBool("on", true);
     anim.jumpToState();
     feed.keyDown(KeyCode::R);
@@ -99,6 +100,26 @@ TEST_F(ButtonShortcutTest, ClosedPanelsButtonsAreNotPressedButAHeldOneLetsGoWith
     feed.keyUp(KeyCode::R);
     frame();
     EXPECT_EQ(took(), (Calls{"replay:release", "replay:click"}));
+}
+
+TEST_F(ButtonShortcutTest, AShortcutAddedOrEnabledWhileTheSceneRunsWorksAtOnce) {
+    frame();  // the scene has started
+    Button& horn = button("horn", {600, 40}, {80, 80});
+    auto& shortcut = horn.gameObject().addComponent<ButtonShortcut>();
+    shortcut.key = KeyCode::H;
+    feed.keyDown(KeyCode::H);
+    frame();
+    EXPECT_EQ(took(), (Calls{"horn:press"}));
+    feed.keyUp(KeyCode::H);
+    frame();
+    took();
+    shortcut.setEnabled(false);
+    feed.keyDown(KeyCode::H);
+    frame();
+    EXPECT_EQ(took(), Calls{}) << "a disabled shortcut presses nothing";
+    shortcut.setEnabled(true);
+    frame();
+    EXPECT_EQ(took(), (Calls{"horn:press"}));
 }
 
 TEST_F(ButtonShortcutTest, NoGamepadNoPress) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/core/ui/PictureLibrary.h"
 #include "engine/core/ui/PicturePainter.h"
-#include "engine/core/ui/StandardPictures.h"
 
 using namespace engine;
 
@@ -89,36 +89,14 @@ TEST(PictureLibraryTest, UnknownNamesFindNothing) {
     EXPECT_EQ(library.find("Dot"), dot) << "drawn once and kept";
 }
 
-// Every stock picture is drawn at the library's resolution for its widget's shape, shows
-// something and leaves its surroundings clear, white where the symbol is so a widget's
-// colour can tint it.
-TEST(PictureLibraryTest, EveryStockPictureShowsASymbolOnAClearGround) {
-    PictureLibrary library = standardPictures();
-    ASSERT_GT(library.names().size(), 20u);
-    for (const std::string& name : library.names()) {
-        SCOPED_TRACE(name);
-        const Picture* p = library.find(name);
-        ASSERT_NE(p, nullptr);
-        Vec2 size = library.sizeOf(name);
-        EXPECT_EQ(p->width, static_cast<int>(size.x * PictureLibrary::kPixelsPerUnit));
-        EXPECT_EQ(p->height, static_cast<int>(size.y * PictureLibrary::kPixelsPerUnit));
-        int opaqueWhite = 0, clear = 0;
-        for (size_t i = 0; i < p->rgba.size(); i += 4) {
-            const std::uint8_t* px = &p->rgba[i];
-            if (px[3] == 255 && px[0] == 255 && px[1] == 255 && px[2] == 255) ++opaqueWhite;
-            if (px[3] == 0) ++clear;
-        }
-        const int pixels = p->width * p->height;
-        EXPECT_GT(opaqueWhite, pixels / 50) << "a white symbol or rim";
-        EXPECT_GT(clear, 0) << "a clear ground around it";
-        EXPECT_LT(opaqueWhite + clear, pixels) << "anti-aliased edges";
-    }
-}
-
-TEST(PictureLibraryTest, PicturesAreTheSameEveryTime) {
-    PictureLibrary first = standardPictures(), second = standardPictures();
-    for (const std::string& name : first.names())
-        EXPECT_EQ(first.find(name)->rgba, second.find(name)->rgba) << name;
+TEST(PictureLibraryTest, TheWorldKeepsOneLibraryThatTheGameFills) {
+    World world;
+    PictureLibrary& library = PictureLibrary::of(world);
+    EXPECT_EQ(&PictureLibrary::of(world), &library);
+    EXPECT_TRUE(library.names().empty()) << "the engine brings no pictures of its own";
+    library.add("Dot", {4, 4},
+                [](PicturePainter& p) { p.fill(shape::circle(p.centre(), 1.0f), Color::white()); });
+    EXPECT_EQ(PictureLibrary::of(world).sizeOf("Dot"), (Vec2{4, 4}));
 }
 
 }  // namespace

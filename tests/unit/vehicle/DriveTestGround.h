@@ -10,22 +10,26 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/TestGround.h"
+#include "scenes/levels/TestGround.h"
+#include "scenes/prefabs/CarBuilder.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarDriver.h"
 
-// Drives a car as the player's input component does: one Move per physics step with the
-// inputs the test holds.
-class TestDriver : public engine::Component {
+// Drives a car from its seat as the player's input component does: one Move per physics step
+// with the inputs the test holds.
+class TestDriver : public CarDriver {
   public:
-    CarController* car = nullptr;
     float steering = 0.0f;
     float accel = 0.0f;
     float footbrake = 0.0f;
     float handbrake = 0.0f;
     float parkingbrake = 0.0f;
 
-    void fixedUpdate() override { car->Move(steering, accel, footbrake, handbrake, parkingbrake); }
+    void start() override { takeSeat(); }
+    bool drive(DriveInput& input) override {
+        input = {steering, accel, footbrake, handbrake, parkingbrake};
+        return true;
+    }
 
     // Gas in drive: the same value goes to accel and to the reverse slot, as the player's
     // input does.
@@ -67,7 +71,6 @@ class DriveTestGround : public ::testing::Test {
         engine::GameObject* carObject = world.scene().findWithTag(tag);
         car = carObject->getComponent<CarController>();
         driver = &carObject->addComponent<TestDriver>();
-        driver->car = car;
         body = carObject->getComponent<engine::RigidBody>();
         run(1.0f);
         return *car;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "LevelFixture.h"
+#include "LineFollower.h"
+#include "engine/core/ui/Animator.h"
+#include "engine/core/ui/Text.h"
+#include "missions/offRoad.h"
+#include "scenes/levels/OffRoadScene.h"
+#include "scenes/tuning/MountainLayout.h"
+#include "state/Keys.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarDriver.h"
+#include "vehicle/DriverSeat.h"
+
+using namespace engine;
+
+namespace {
+
+class MountainTest : public LevelFixture {
+  protected:
+    MountainTest() { registerOffRoadScene(world); }
+
+    // The altitude the car reaches by the end of the mission's minute.
+    float climb(int car, bool raised) {
+        world.keys().setInt(keys::Car, car);
+        world.keys().setInt(keys::City, 1);
+        load(kOffRoadScene);
+        if (raised) {
+            feed->touchDown(kTapFinger, centreOf("RideRaise"));
+            run(3.0f);
+            feed->touchUp(kTapFinger, centreOf("RideRaise"));
+        }
+        auto& driver = car_->addComponent<LineFollower>();
+        driver.line = mountain::makeTerrain().track;
+        car_->getComponent<DriverSeat>()->setDriver(&driver);
+        auto* mission = world.scene().findComponent<offRoad>();
+        runUntil([&] { return timeScale() == 0.0f; }, 70.0f);
+        return mission->Altitude;
+    }
+
+    GameObject*& car_ = car;
+};
+
+TEST(MountainLayoutTest, TheTrackClimbsFromThePlateauToTheSummitAtADrivableGrade) {
+    const mountain::Terrain terrain = mountain::makeTerrain();
+    ASSERT_GT(terrain.track.size(), 100u);
+    EXPECT_EQ(terrain.heightAt(mountain::kStart.x, mountain::kStart.z), 0.0f) << "the reference";
+    EXPECT_GT(terrain.track.back().y, 250.0f) << "the track reaches high ground";
+    float highest = 0.0f;
+    for (float h : terrain.heights) highest = std::max(highest, h);
+    EXPECT_GT(highest, 300.0f) << "climbs of a few hundred metres";
+    for (size_t k = 1; k < terrain.track.size(); ++k) {
+        const Vec3 a = terrain.track[k - 1], b = terrain.track[k];
+        const float run = std::hypot(b.x - a.x, b.z - a.z);
+        ASSERT_LE(b.y - a.y, 0.16f * run + 1e-3f) << "at point " << k;
+        // The ground under the centre line is the track's own height.
+        EXPECT_NEAR(terrain.heightAt(b.x, b.z), b.y, 1.5f) << "at point " << k;
+    }
+}
+
+TEST_F(MountainTest, TheSceneHasTheMissionOnTheTerrainItsColliderIsMadeOf) {
+    world.keys().setInt(keys::City, 1);
+    load(kOffRoadScene);
+    auto* mission = world.scene().findComponent<offRoad>();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(mission->ground, nullptr);
+    EXPECT_EQ(mission->endTxt.size(), static_cast<size_t>(offRoad::kEndLines));
+    EXPECT_NEAR(car->transform().position().y, 0.0f, 0.5f) << "the car rests on the plateau";
+    EXPECT_EQ(mission->altTxt->text, "Time: 61    Altitude: 0m") << "a second of the lead-in";
+}
+
+TEST_F(MountainTest, AnSuvWithItsRideHeightRaisedClimbsAHundredMetresInTheMinute) {
+    for (int suv : {1, 2}) {
+        SCOPED_TRACE(suv);
+        EXPECT_GE(climb(suv, true), 100.0f);
+        EXPECT_TRUE(object("ResultPanel").getComponent<Animator>()->getBool("on"));
+        EXPECT_GT(world.keys().getInt(keys::Coins), 0) << "the climb is paid";
+    }
+}
+
+}  // namespace
