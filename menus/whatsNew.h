@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -19,7 +20,13 @@ class whatsNew : public engine::Component {
     // ---- Set in the scene ----
     engine::Text* versTxt = nullptr;
     engine::GameObject* wn = nullptr;
+    // A panel the news wait for, one panel at a time: they show once it has closed.
+    const engine::Animator* after = nullptr;
 
     void start() override;
+    void update() override;
     void Ok();
+
+  private:
+    bool due_ = false;
 };

@@ -10,6 +10,7 @@
 #include "instruments/PressSound.h"
 #include "instruments/bgMusic.h"
 #include "menus/CarMenu.h"
+#include "menus/Customize.h"
 #include "menus/MainMenu.h"
 #include "menus/PlayMenu.h"
 #include "menus/Trophies.h"
@@ -78,7 +79,8 @@ void buildMainMenuScene(Scene& scene) {
     buildDailyPanel(ui, menu);
     buildFreeCoinsPanel(ui, menu);
     *trophies = &buildTrophies(ui, press);
-    buildWhatsNew(ui);
+    // The first visit opens the customisation: the news wait for it to close.
+    buildWhatsNew(ui, menu.cs->anim);
     buildLoadingScreen(ui, play);
 
     // After the menu, whose start opens the menu panel that the first visit swaps for the

@@ -29,11 +29,12 @@ constexpr Vec2 kBadge{200.0f, 120.0f};
 
 }  // namespace
 
-void buildWhatsNew(const Builder& ui) {
+void buildWhatsNew(const Builder& ui, const engine::Animator* after) {
     GameObject* root = nullptr;
     GameObject& card = modal(ui, "WhatsNew", {660, 440}, "WHAT'S NEW", &root);
     // The panel starts hidden: what decides to show it sits on an object of its own.
     auto& news = ui.scene().createObject("WhatsNewCheck", &ui.parent()).addComponent<whatsNew>();
+    news.after = after;
     Builder onCard = ui.under(card);
     GameObject& pill = onCard.widget("VersionPill", {kTopCentre, {0, 88}, {160, 34}});
     onCard.plate(pill, "Pill", kAccent);

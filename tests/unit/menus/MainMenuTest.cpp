@@ -165,6 +165,19 @@ TEST_F(MenuSceneTest, TheFirstVisitOpensCustomisationOnce) {
     EXPECT_TRUE(isOpen(menu().menuAnim));
 }
 
+// One panel at a time: on a fresh save the news wait behind the customisation.
+TEST_F(MenuSceneTest, OnTheFirstVisitTheNewsShowOnceCustomisationIsClosed) {
+    openMenu();
+    ASSERT_TRUE(shown("Canvas/Customize"));
+    EXPECT_FALSE(shown("Canvas/WhatsNew"));
+    press("Canvas/Customize/CustomizeCard/SaveButton");
+    EXPECT_FALSE(shown("Canvas/Customize"));
+    EXPECT_TRUE(shown("Canvas/WhatsNew"));
+    press("Canvas/WhatsNew/WhatsNewCard/OkButton");
+    EXPECT_FALSE(shown("Canvas/WhatsNew"));
+    EXPECT_TRUE(isOpen(menu().menuAnim));
+}
+
 TEST_F(MenuSceneTest, TheNewsOfThisBuildsVersionShowUntilClosed) {
     keys().setInt(keys::MainMFirst, 1);
     openMenu();

@@ -76,9 +76,9 @@ TEST_F(WholeFlowTest, AFreshSavePlaysHideAndSeekAndTheMenuCreditsItOnce) {
     ASSERT_TRUE(runUntil([&] { return inScene(kMainMenuSceneIndex); }, 10.0f))
         << "the intro leads to the menu";
     run(1.0f);
-    // The first visit: the news and then customisation, closed as a player closes them.
-    press("Canvas/WhatsNew/WhatsNewCard/OkButton");
+    // The first visit: customisation and then the news, closed as a player closes them.
     press("Canvas/Customize/CustomizeCard/CloseButton");
+    press("Canvas/WhatsNew/WhatsNewCard/OkButton");
     ASSERT_TRUE(shown("Canvas/Menu/PlayButton"));
     EXPECT_EQ(text("Canvas/Menu/LevelBadge/Level"), "1");
     EXPECT_EQ(menu().lvlFill->fillAmount(), 0.0f);
