@@ -139,8 +139,8 @@ void addMissionLines(engine::Scene& scene, LevelCityScript& mission) {
 
     GameObject& warning = uibuild::widget(scene, canvas, "SpeedOver", drivelayout::kSpeedWarning);
     auto& disc = warning.addComponent<engine::Image>();
+    // The sign takes the touches on it, so none reaches the camera's touch area under it.
     disc.color = kSignRed;
-    disc.raycastTarget = false;
     GameObject& plate = uibuild::widget(scene, warning, "Plate", uibuild::kCentre, {}, {38, 38});
     plate.addComponent<engine::Image>().color = Color::white();
     plate.getComponent<engine::Image>()->raycastTarget = false;

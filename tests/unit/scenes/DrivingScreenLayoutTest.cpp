@@ -213,6 +213,12 @@ class DrivingScreenLayoutTest : public ::testing::TestWithParam<Setup> {
 
 TEST_P(DrivingScreenLayoutTest, NoTwoWidgetsCoverEachOtherInAnyLayout) {
     expectAllFit("first dashboard layout");
+    if (std::string(GetParam().scene) == kCityScene) {
+        GameObject* sign = world.scene().findIncludingInactive("SpeedOver");
+        ASSERT_NE(sign, nullptr);
+        sign->setActive(true);  // as while the car is over the limit
+        expectEveryControlWithinReach("the over-speed sign shown");
+    }
     click("MirrorButton");
     ASSERT_TRUE(world.scene().find("RearViewMirror")) << "the mirror's picture shows";
     click("TachButton");
