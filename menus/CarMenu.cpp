@@ -17,6 +17,7 @@
 #include "menus/GarageSelector.h"
 #include "menus/MainMenu.h"
 #include "state/Catalogue.h"
+#include "state/CoinBalance.h"
 #include "state/Keys.h"
 
 using engine::Color;
@@ -134,12 +135,11 @@ std::int32_t CarMenu::carOnShow() const {
 }
 
 bool CarMenu::pay(std::int32_t price) {
-    std::int32_t coins = keys().getInt(keys::Coins);
-    if (price < 0 || coins < price) {
+    if (price < 0 || keys().getInt(keys::Coins) < price) {
         offerAdverts();
         return false;
     }
-    keys().setInt(keys::Coins, coins - price);
+    coins::add(keys(), -std::int64_t{price});
     play(cash);
     return true;
 }

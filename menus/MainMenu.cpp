@@ -20,6 +20,7 @@
 #include "menus/CarMenu.h"
 #include "menus/Customize.h"
 #include "services/WebPages.h"
+#include "state/CoinBalance.h"
 #include "state/Keys.h"
 #include "state/Progress.h"
 
@@ -136,7 +137,7 @@ void MainMenu::ShowStreakAd(int btn) {
 
 void MainMenu::HandleShowResult(ShowResult result) {
     if (settleAdvert(log(), result)) {
-        addCoins(keys(), rewCoins);
+        coins::add(keys(), rewCoins);
         keys().setInt(keys::Streak, saturatingAdd(keys().getInt(keys::Streak), 1));
         keys().setString(keys::streakDate, engine::formatUtc(engine::wallClock(world()).now()));
         CheckDaily();
@@ -195,7 +196,7 @@ void MainMenu::LevelUp() {
     auto gained = static_cast<std::int64_t>(std::min(levels, 4.0e18 / kCoinsPerLevel));
     keys().setInt(keys::Level, saturatingAdd(keys().getInt(keys::Level), gained));
     keys().setFloat(keys::XP, std::fmod(xp, kXpPerLevel));
-    addCoins(keys(), gained * kCoinsPerLevel);
+    coins::add(keys(), gained * kCoinsPerLevel);
 }
 
 void MainMenu::click() {

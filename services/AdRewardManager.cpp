@@ -1,7 +1,7 @@
 #include "services/AdRewardManager.h"
 
 #include "engine/core/GameObject.h"
-#include "state/Progress.h"
+#include "state/CoinBalance.h"
 
 void AdRewardManager::ShowRewardedAd() {
     advert_.request(world(), [this](ShowResult result) { HandleShowResult(result); });
@@ -9,7 +9,7 @@ void AdRewardManager::ShowRewardedAd() {
 
 void AdRewardManager::HandleShowResult(ShowResult result) {
     if (!settleAdvert(log(), result)) return;
-    addCoins(keys(), kRewardCoins);
+    coins::add(keys(), kRewardCoins);
     if (adButton) adButton->setActive(false);
     if (adShow) adShow->setActive(false);
 }
