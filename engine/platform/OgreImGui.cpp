@@ -1,13 +1,17 @@
 #include "engine/platform/OgreImGui.h"
 
 #include <OgreImGuiOverlay.h>
+#include <OgreMaterialManager.h>
 #include <OgreOverlayManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
 #include <imgui.h>
 
 namespace engine {
 
 namespace {
 constexpr int kOverlayZOrder = 300;
+constexpr const char* kMaterial = "ImGui/material";  // the overlay's own
 
 }  // namespace
 
@@ -26,6 +30,8 @@ OgreImGui::~OgreImGui() {
 }
 
 void OgreImGui::buildFrame(int width, int height) {
+    // The overlay makes its font texture and material when it first draws.
+    if (++framesBuilt_ == 2) settleFontTexture();
     Ogre::ImGuiOverlay::NewFrame();
     ImGui::GetIO().DisplaySize = ImVec2(float(width), float(height));
     // The overlay sizes the frame by the viewport it last drew in, none before the first frame:
@@ -34,6 +40,21 @@ void OgreImGui::buildFrame(int width, int height) {
     background.PushClipRect({0, 0}, {float(width), float(height)});
     if (drawer_) drawer_(width, height);
     background.PopClipRect();
+}
+
+// Text drawn a little smaller or larger than a font's own size samples the atlas between its
+// pixels: picking the nearest one skips whole rows (the bottom bar of a 13 px E), a filtered
+// read keeps them. The atlas's pixels on this side (two copies, tens of megabytes) are of no
+// more use once they are a texture.
+void OgreImGui::settleFontTexture() {
+    Ogre::MaterialPtr material =
+        Ogre::MaterialManager::getSingleton().getByName(kMaterial, Ogre::RGN_INTERNAL);
+    if (material && material->getNumTechniques() > 0) {
+        Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+        if (pass && pass->getNumTextureUnitStates() > 0)
+            pass->getTextureUnitState(0)->setTextureFiltering(Ogre::TFO_BILINEAR);
+    }
+    ImGui::GetIO().Fonts->ClearTexData();
 }
 
 void OgreImGui::finishFrame() {

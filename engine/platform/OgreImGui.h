@@ -33,9 +33,12 @@ class OgreImGui {
     const engine::UiFonts& fonts() const { return fonts_; }
 
   private:
+    void settleFontTexture();
+
     Ogre::ImGuiOverlay* overlay_;
     engine::UiFonts fonts_;
     Drawer drawer_;
+    int framesBuilt_ = 0;
 };
 
 }  // namespace engine

@@ -26,11 +26,15 @@ void bySize(std::vector<ImFont*>& fonts) {
               [](const ImFont* a, const ImFont* b) { return a->FontSize < b->FontSize; });
 }
 
+// Glyphs made twice as wide sit at half pixels: that smooths small text, and gains large
+// text nothing but room in the atlas.
+constexpr float kOversampledUpTo = 20.0f;  // pixels
+
 std::vector<ImFont*> addSizes(ImFontAtlas& atlas, const std::string& file) {
     std::vector<ImFont*> fonts;
     for (float size : UiFonts::kSizes) {
         ImFontConfig config;
-        config.OversampleH = 2;
+        config.OversampleH = size <= kOversampledUpTo ? 2 : 1;
         if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
             fonts.push_back(font);
     }

@@ -17,7 +17,9 @@ class UiFonts {
     static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kDejaVuSansBold =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr float kSizes[] = {20.0f, 40.0f, 80.0f};
+    // Small text has sizes of its own: drawn shrunk from a larger font, its thin strokes
+    // (the bars of an E) fall between the screen's pixels and vanish.
+    static constexpr float kSizes[] = {12.0f, 14.0f, 16.0f, 20.0f, 40.0f, 80.0f};
 
     UiFonts() = default;
     // Fonts of one face already in the atlas, in any order.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <iterator>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -168,8 +169,12 @@ TEST_F(ImGuiUiRendererTest, MissingPictureDrawsItsColourAndIsReportedOnce) {
 namespace {
 
 TEST_F(ImGuiUiRendererTest, TextIsDrawnFromTheNearestLargerFont) {
-    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 6) << "DejaVu and its bold in three sizes each";
-    EXPECT_EQ(fonts.forSize(12)->FontSize, 20.0f);
+    constexpr int kSizeCount = std::size(UiFonts::kSizes);
+    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2 * kSizeCount) << "DejaVu and its bold";
+    // Small text is made at its own size, or shrunk a little: shrunk from 20 px, 12 to 14 px
+    // text lost the bottom bar of its E.
+    for (float size : {12.0f, 13.0f, 14.0f, 15.0f})
+        EXPECT_LT(fonts.forSize(size)->FontSize - size, 1.01f) << size;
     EXPECT_EQ(fonts.forSize(30, true)->FontSize, 40.0f);
     EXPECT_NE(fonts.forSize(30, true), fonts.forSize(30)) << "bold is a face of its own";
     EXPECT_EQ(UiFonts({fonts.forSize(20)}).forSize(30, true), fonts.forSize(20))
