@@ -9,7 +9,7 @@ redline_read_layers()
 
 # Headers of the backends, which only engine/physics and engine/platform may include.
 set(BACKEND_HEADER_REGEX
-    "^(bt[A-Z]|Bullet|LinearMath/|SDL|Ogre|imgui|backends/imgui|AL/|libav|libsw|stb_)")
+    "^(bt[A-Z]|Bullet|bullet/|LinearMath/|SDL|Ogre|OGRE/|imgui|backends/imgui|AL/|libav|libsw|stb_)")
 
 # The layer a path inside the tree belongs to: the longest folder of the table it starts with.
 function(layer_of out path)
