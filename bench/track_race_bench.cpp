@@ -31,6 +31,7 @@ struct RaceUnderWay {
         registerCity(world);
         world.keys().setInt("CityTrack", 2);
         world.keys().setInt("OpCar", 2);
+        world.keys().setInt("StageFirst", 1);  // past the first stage's tutorial, which pauses
         world.scenes().load(kCityScene);
         world.runFrames(2);
         engine::Scene& scene = world.scene();
@@ -45,18 +46,25 @@ struct RaceUnderWay {
         car.getComponent<DriverSeat>()->setDriver(&autopilot);
         world.runSeconds(kPastGo);
     }
+    // A frozen level (a panel open, the race over) would be measured as a cheap frame.
+    bool racing() {
+        return world.time().timeScale == 1.0f && world.keys().getInt("RaceStart") == 1;
+    }
     engine::World world;
     engine::PhysicsWorld* physics = nullptr;
 };
 
 void BM_TrackRacePhysicsStep(benchmark::State& state) {
     RaceUnderWay race;
+    if (!race.racing()) state.SkipWithError("the race is not under way");
     for (auto _ : state) race.physics->physicsStep(race.world, engine::Time::kFixedStep);
 }
 
 void BM_TrackRaceFrame(benchmark::State& state) {
     RaceUnderWay race;
+    if (!race.racing()) state.SkipWithError("the race is not under way");
     for (auto _ : state) race.world.frame(engine::Time::kFixedStep);
+    if (!race.racing()) state.SkipWithError("the race stopped while it was measured");
 }
 
 // The same four cars on the circuit alone, without the city round it.
