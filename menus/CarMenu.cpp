@@ -19,6 +19,7 @@
 #include "state/Catalogue.h"
 #include "state/CoinBalance.h"
 #include "state/Keys.h"
+#include "state/SpeedUnits.h"
 
 using engine::Color;
 
@@ -94,8 +95,8 @@ void CarMenu::SetMetrics() {
     float kph = keys().getFloat(keys::carTop(CurrentCar));
     if (garage::imperialUnits(keys())) {
         metricInfo[0] = engine::formatNumber(kg * kKgToLb, kGrouped);
-        metricInfo[1] =
-            engine::formatNumber(kph / garage::kKphPerMps * garage::kMphPerMps, kGrouped);
+        metricInfo[1] = engine::formatNumber(
+            kph / units::kKphPerMetrePerSecond * units::kMphPerMetrePerSecond, kGrouped);
     } else {
         metricInfo[0] = engine::formatNumber(kg, kGrouped);
         metricInfo[1] = engine::formatNumber(kph, kGrouped);

@@ -54,7 +54,8 @@ TopSpeedOffer topSpeedOffer(const engine::KeyStore& keys, int car) {
 
 float offeredKph(const TopSpeedOffer& offer) {
     auto speed = static_cast<float>(offer.speed);
-    return offer.imperial ? speed * kKphPerMps / kMphPerMps : speed;
+    return offer.imperial ? speed * units::kKphPerMetrePerSecond / units::kMphPerMetrePerSecond
+                          : speed;
 }
 
 }  // namespace garage

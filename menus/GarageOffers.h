@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/SpeedUnits.h"
+
 namespace engine {
 class KeyStore;
 }
@@ -19,9 +21,7 @@ inline constexpr std::int32_t kEngineBasePrice = 800;
 inline constexpr std::int32_t kTopSpeedBasePrice = 600;
 inline constexpr std::int32_t kPricePerCarIndex = 150;  // dearer cars cost more to upgrade
 // Miles per hour per km/h, as the trip computer converts.
-inline constexpr float kMphPerMps = 2.2369363f;
-inline constexpr float kKphPerMps = 3.6f;
-inline constexpr float kMphPerKph = kMphPerMps / kKphPerMps;
+inline constexpr float kMphPerKph = units::kMphPerMetrePerSecond / units::kKphPerMetrePerSecond;
 
 struct EngineOffer {
     std::int32_t bought = 0;  // upgrades already bought, 0 to 6
