@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/NumberFormat.h"
+#include "missions/CarBonus.h"
 
 namespace cityrewards {
 
@@ -29,7 +30,7 @@ Result scoredByTrip(float timer, std::int32_t car, std::string_view multiplierLa
     r.title = "Finished!";
     r.left[0] = shortTime(timer);
     r.fastBonus = fastBonus;
-    r.carBonus = carMultiplier(car);
+    r.carBonus = carBonus(car);
     r.right = {multiplierLine(multiplierLabel, r.fastBonus), multiplierLine("Car", r.carBonus), ""};
     return r;
 }
@@ -43,11 +44,6 @@ void showRewards(Result& r) {
 
 std::string Result::totalLine() const {
     return "TOTAL: " + std::to_string(credited()) + "c + " + std::to_string(XP) + "xp";
-}
-
-float carMultiplier(std::int32_t car) {
-    const float next = static_cast<float>(car + 1);
-    return next < kMultiplierTurn ? next / 10.0f + 1.0f : next / 10.0f + 2.0f;
 }
 
 float timeMultiplier(float r) {
@@ -84,7 +80,7 @@ Result hideAndSeek(const Base& base, float timer, std::int32_t car, float penalt
     r.money = engine::roundToInt(static_cast<float>(base.moneyStart) / (timer / 10.0f));
     showRewards(r);
     r.fastBonus = timeMultiplier(static_cast<float>(base.timeRew) / timer);
-    r.carBonus = carMultiplier(car);
+    r.carBonus = carBonus(car);
     const float p = std::min(penaltyPoints, static_cast<float>(base.moneyStart));
     r.right = {multiplierLine("Fast", r.fastBonus), multiplierLine("Car", r.carBonus),
                p > 0.0f ? "Speed -" + engine::formatNumber(p, "{0:#,#}") : ""};

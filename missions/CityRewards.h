@@ -31,8 +31,6 @@ struct Result {
     std::string totalLine() const;
 };
 
-// 1.1 for car 0 up to 1.6 for car 5.
-float carMultiplier(std::int32_t car);
 // 1 + r / 10 below r = 10, r / 10 from there on (so it drops from almost 2 back to 1 at
 // r = 10, as the reward table was designed), 1 for r of 0 or below.
 float timeMultiplier(float r);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "missions/CarBonus.h"
 #include "missions/CityRewards.h"
 
 using namespace cityrewards;
@@ -122,8 +123,8 @@ TEST(CityRewardsTest, TheTimeMultiplierDropsBackAtTen) {
 
 TEST(CityRewardsTest, EachCarMultipliesByItsPlaceInTheCatalogue) {
     const float expected[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
-    for (int car = 0; car < 6; ++car) EXPECT_FLOAT_EQ(carMultiplier(car), expected[car]) << car;
-    EXPECT_FLOAT_EQ(carMultiplier(9), 3.0f) << "from ten the step is bigger";
+    for (int car = 0; car < 6; ++car) EXPECT_FLOAT_EQ(carBonus(car), expected[car]) << car;
+    EXPECT_FLOAT_EQ(carBonus(9), 3.0f) << "from ten the step is bigger";
 }
 
 TEST(CityRewardsTest, TheShortTimeIsMinutesAndTwoDigitSeconds) {
