@@ -4,12 +4,29 @@
 #include <stdexcept>
 
 #include "engine/core/script/ScenarioParser.h"
-#include "engine/core/script/StandardScenarioCommands.h"
+#include "scenes/autopilot/AutopilotCommand.h"
+#include "scenes/autopilot/AutopilotStage.h"
+
+namespace {
+
+// The scenario --script names, or the one that --autopilot plays its stage with.
+engine::ScenarioParse readScenario(const engine::ScenarioParser& parser,
+                                   const engine::LaunchOptions& options) {
+    if (options.autopilot.empty()) return parser.read(options.script);
+    const std::optional<AutopilotStage> stage = findAutopilotStage(options.autopilot);
+    if (!stage)
+        return {{},
+                {"no stage \"" + options.autopilot + "\" for --autopilot: one of " +
+                 autopilotStageNames()}};
+    return parser.parse(autopilotScenario(*stage), "autopilot " + options.autopilot);
+}
+
+}  // namespace
 
 ScenarioLaunch::ScenarioLaunch(const engine::LaunchOptions& options) : options_(options) {
-    engine::ScenarioCommands commands = engine::standardScenarioCommands();
-    engine::ScenarioParse parse =
-        engine::ScenarioParser(commands, {.windowed = !options.headless}).read(options.script);
+    const engine::ScenarioCommands commands = gameScenarioCommands();
+    const engine::ScenarioParser parser(commands, {.windowed = !options.headless});
+    engine::ScenarioParse parse = readScenario(parser, options);
     for (const std::string& error : parse.errors)
         std::fprintf(stderr, "redline: %s\n", error.c_str());
     if (!parse.ok()) return;
@@ -27,5 +44,7 @@ ScenarioLaunch::ScenarioLaunch(const engine::LaunchOptions& options) : options_(
 
 std::string scenarioHelp() {
     return "\nScenario commands, one a line (# starts a comment; see docs/scenarios.md):\n" +
-           engine::standardScenarioCommands().help();
+           gameScenarioCommands().help() +
+           "\nAutopilot stages (--autopilot STAGE, autopilot STAGE): " + autopilotStageNames() +
+           "\n";
 }

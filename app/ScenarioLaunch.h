@@ -8,8 +8,8 @@
 #include "engine/core/script/FreshSaveFolder.h"
 #include "engine/core/script/Scenario.h"
 
-// The scenario that --script asks for, read and checked before the game starts, and the fresh
-// save it plays on unless --data-dir names one.
+// The scenario that --script asks for (or the one --autopilot plays its stage with), read and
+// checked before the game starts, and the fresh save it plays on unless --data-dir names one.
 class ScenarioLaunch {
   public:
     // Prints every fault of the file to stderr; then ok() is false.

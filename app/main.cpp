@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<ScenarioLaunch> launch;
-    if (!parse.options.script.empty() && !launch.emplace(parse.options).ok())
+    if ((!parse.options.script.empty() || !parse.options.autopilot.empty()) &&
+        !launch.emplace(parse.options).ok())
         return engine::ScenarioRunner::kFailed;
     const engine::LaunchOptions& options = launch ? launch->options() : parse.options;
     const engine::Scenario* scenario = launch ? &launch->scenario() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/KeyStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -11,6 +12,7 @@
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
 #include "state/SpeedUnits.h"
+#include "vehicle/DriverSeat.h"
 
 namespace {
 
@@ -49,6 +51,9 @@ void BrakeFade::start() {
 void BrakeFade::update() {
     float carSpeed = keys().getFloat(keys::CarSpeed);
     std::int32_t brake = keys().getInt(keys::Brk);
+    // Another driver at the wheel heats the brakes with its own foot.
+    if (const auto* seat = gameObject().getComponent<DriverSeat>(); seat && !seat->playerDrives())
+        brake = seat->lastInput().handbrake > 0.0f ? 1 : 0;
     spd = carSpeed * units::kKphPerMetrePerSecond;
     // Braking below the heating speed neither heats nor cools.
     if (seconds > 0.0f && brake <= 0)

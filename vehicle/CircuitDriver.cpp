@@ -150,7 +150,7 @@ void CircuitDriver::buildSpeedPlan(const CarController& car, const engine::Rigid
     const float unitsPerMetrePerSecond = car.m_SpeedType == SpeedType::MPH
                                              ? units::kMphPerMetrePerSecond
                                              : units::kKphPerMetrePerSecond;
-    topSpeed_ = car.MaxSpeed() / unitsPerMetrePerSecond;
+    topSpeed_ = std::min(car.MaxSpeed() / unitsPerMetrePerSecond, speedLimit);
     const int n = line_->sampleCount();
     const float step = line_->length() / static_cast<float>(n);
     speedPlan_.resize(static_cast<size_t>(n));
@@ -181,7 +181,8 @@ float CircuitDriver::cornerSpeed(float curvature) const {
 
 void CircuitDriver::followTrack(const Vec3& position) {
     const float before = s_;
-    s_ = line_->nearest(position, s_, placed_ ? kSearchWindow : -1.0f);
+    const float window = placed_ || startsAtLineStart ? kSearchWindow : -1.0f;
+    s_ = line_->nearest(position, s_, window);
     if (placed_ && engine::distance(line_->centreAt(s_), {position.x, 0.0f, position.z}) >
                        line_->halfWidth() + kLostDistance)
         s_ = line_->nearest(position, s_, -1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,6 +57,12 @@ class CircuitDriver : public CarDriver {
     float gripUse = 0.8f;
     // May be put back on the line when off the track or stuck, out of every camera's view.
     bool mayReset = true;
+    // Never faster than this, m/s (a speed camera's limit, say); the car's top speed otherwise.
+    float speedLimit = std::numeric_limits<float>::max();
+    // The car starts where the circuit starts: its place is first looked for round s = 0, not
+    // over the whole circuit, so a route that comes back past its start later begins at the
+    // beginning.
+    bool startsAtLineStart = false;
 
     // ---- Kept by the driver ----
     // Metres driven along the circuit since it first drove (backwards counts against it).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "vehicle/DriveInput.h"
 
 class CarController;
 class CarDriver;
@@ -33,6 +34,11 @@ class DriverSeat : public engine::Component {
     CarDriver* driver() const { return driver_; }
     // The drive model the seat drives, found on the same object when the scene starts.
     CarController* car() const { return car_; }
+    // Whether the player's own controls (or nobody) are at the wheel. When another driver is,
+    // the car's fuel and brakes follow that driver's pedals (lastInput), not the player's keys.
+    bool playerDrives() const;
+    // What the driver applied in the last step (all released when it left the car alone).
+    const DriveInput& lastInput() const { return last_; }
 
     void start() override;
     void fixedUpdate() override;
@@ -40,4 +46,5 @@ class DriverSeat : public engine::Component {
   private:
     CarController* car_ = nullptr;
     CarDriver* driver_ = nullptr;
+    DriveInput last_;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/ui/Image.h"
 #include "state/Keys.h"
+#include "vehicle/DriverSeat.h"
 
 void Fuel::start() {
     keys().deleteKey(keys::Consumption);
@@ -21,8 +22,11 @@ void Fuel::start() {
     }
 }
 
-// Free-revving in neutral leaves "Acc" at 0, so it costs nothing.
+// Free-revving in neutral leaves "Acc" at 0, so it costs nothing. Another driver at the
+// wheel burns fuel while its foot is on the gas, forwards or in reverse.
 bool Fuel::burning() const {
+    if (const auto* seat = gameObject().getComponent<DriverSeat>(); seat && !seat->playerDrives())
+        return seat->lastInput().accel > 0.0f || seat->lastInput().footbrake < 0.0f;
     std::int32_t acc = keys().getInt(keys::Acc);
     return acc == 1 || acc == -1 || keys().getInt(keys::CruiseC) == 1;
 }

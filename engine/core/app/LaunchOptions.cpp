@@ -54,6 +54,8 @@ std::string readValue(const std::string& option, const std::string& value, Launc
         o.dataDir = value;
     } else if (option == "--script") {
         o.script = value;
+    } else if (option == "--autopilot") {
+        o.autopilot = value;
     } else if (option == "--preset") {
         if (value != "low" && value != "high") return bad;
         o.preset = value;
@@ -62,8 +64,8 @@ std::string readValue(const std::string& option, const std::string& value, Launc
 }
 
 bool takesValue(const std::string& option) {
-    for (const char* o :
-         {"--scene", "--frames", "--screenshot", "--data-dir", "--window", "--preset", "--script"})
+    for (const char* o : {"--scene", "--frames", "--screenshot", "--data-dir", "--window",
+                          "--preset", "--script", "--autopilot"})
         if (option == o) return true;
     return false;
 }
@@ -99,10 +101,13 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && !o.screenshot.empty())
         return {o, "--screenshot needs a window, not --headless"};
-    if (!o.script.empty() && (o.frames != LaunchOptions::kUntilClosed || !o.screenshot.empty()))
-        return {o,
-                "--script runs until the scenario ends and takes its own screenshots: "
-                "leave out --frames and --screenshot"};
+    if (!o.script.empty() && !o.autopilot.empty())
+        return {o, "--script and --autopilot each play a scenario: give one of them"};
+    const bool scripted = !o.script.empty() || !o.autopilot.empty();
+    if (scripted && (o.frames != LaunchOptions::kUntilClosed || !o.screenshot.empty()))
+        return {o, std::string(o.script.empty() ? "--autopilot" : "--script") +
+                       " runs until the scenario ends and takes its own screenshots: "
+                       "leave out --frames and --screenshot"};
     return result;
 }
 
@@ -121,6 +126,9 @@ std::string launchUsage() {
            "  --script FILE        play the scenario in FILE, then exit: 0 when it passed, 1\n"
            "                       when it failed; on a fresh save unless --data-dir is given;\n"
            "                       the format is in docs/scenarios.md, its commands below\n"
+           "  --autopilot STAGE    the autopilot plays STAGE from a fresh save to its result\n"
+           "                       and exits as --script does (stages below); with a window,\n"
+           "                       to watch it drive\n"
            "  --help               show this text\n";
 }
 

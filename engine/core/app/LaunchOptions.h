@@ -22,6 +22,7 @@ struct LaunchOptions {
     bool showFrameTime = false;  // the frame-time read-out on screen from the start (F3 switches)
     bool uncapped = false;       // draw as fast as it can, not at the scene's frame rate
     std::string script;          // a scenario to play; it decides how long the game runs
+    std::string autopilot;       // a stage the autopilot plays to its result, as a scenario
     bool help = false;
 };
 

@@ -101,4 +101,38 @@ TEST_F(ScriptCommandTest, TheCommandLineSaysHowScenariosWork) {
     EXPECT_NE(err().find("none.txt: there is no such file"), std::string::npos) << err();
 }
 
+// --autopilot plays a stage from a fresh save to its result as a scenario would; a stage it
+// does not know is a bad command line that names the stages it does.
+TEST_F(ScriptCommandTest, TheAutopilotPlaysAStageByNameAndRefusesAnUnknownOne) {
+    EXPECT_EQ(run("--headless --autopilot drag-race"), 0) << err();
+    EXPECT_NE(err().find("autopilot drag-race: passed"), std::string::npos) << err();
+    EXPECT_EQ(run("--headless --autopilot drag-rice"), 1);
+    EXPECT_NE(err().find("no stage \"drag-rice\" for --autopilot: one of drag-race, free-roam"),
+              std::string::npos)
+        << err();
+    EXPECT_EQ(run("--headless --autopilot drag-race --script '" + file("s.txt") + "'"), 2);
+    EXPECT_NE(err().find("give one of them"), std::string::npos) << err();
+    EXPECT_EQ(run("--help"), 0);
+    for (const char* text : {"--autopilot STAGE", "autopilot STAGE", "highest-point"})
+        EXPECT_NE(out().find(text), std::string::npos) << text;
+}
+
+// A scenario that engages the autopilot in the wrong scene stops there; a stage name that
+// does not exist is refused before the run.
+TEST_F(ScriptCommandTest, AnAutopilotLineForAnotherSceneOrStageStopsAtItsLine) {
+    const Stop cases[] = {
+        {"wrong-scene.txt", "scene test-drive\nautopilot drag-race\nwait 1\n",
+         "the autopilot plays drag-race in scene 2, but \"test-drive\" is running", 2},
+        {"no-stage.txt", "scene 2\nwait 1\nautopilot moon-landing\n",
+         "STAGE must be a stage, not \"moon-landing\"", 3},
+    };
+    for (const Stop& c : cases) {
+        std::string path = scenario(c.name, c.text);
+        EXPECT_EQ(run("--headless --script '" + path + "'"), 1) << c.name;
+        std::string expected = path + ":" + std::to_string(c.line) + ": " + c.says;
+        EXPECT_NE(err().find(expected), std::string::npos) << "wanted " << expected << "\n"
+                                                           << err();
+    }
+}
+
 }  // namespace

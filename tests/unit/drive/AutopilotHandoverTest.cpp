@@ -56,4 +56,21 @@ TEST_F(AutopilotHandoverTest, TheAutopilotDrivesWhileTheDashboardAndGearboxStayT
     EXPECT_TRUE(accelerateTo(40.0f, 10.0f)) << "the player's gas drives again";
 }
 
+// The fuel follows whoever drives: the autopilot's gas burns it though the player's pedal
+// keys stay released, and a car the autopilot only holds still burns none.
+TEST_F(AutopilotHandoverTest, TheAutopilotsGasBurnsTheFuelThePlayersKeysDoNot) {
+    seat->setDriver(autopilot);
+    run(1.0f);
+    const float before = keyf(keys::FuelLeft);
+    ASSERT_GT(before, 0.0f);
+    run(5.0f);
+    EXPECT_EQ(key(keys::Acc), 0) << "the player's gas is not pressed";
+    EXPECT_LT(keyf(keys::FuelLeft), before);
+
+    autopilot->setEnabled(false);  // in the seat, but leaves the car alone
+    const float coasting = keyf(keys::FuelLeft);
+    run(3.0f);
+    EXPECT_FLOAT_EQ(keyf(keys::FuelLeft), coasting);
+}
+
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <deque>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +14,8 @@
 #include "missions/BavarianCity.h"
 #include "missions/RoadSensor.h"
 #include "missions/SpeedCam.h"
+#include "scenes/autopilot/LaneLine.h"
+#include "scenes/autopilot/OldTownTour.h"
 #include "scenes/levels/ExplorationCity.h"
 #include "scenes/tuning/OldTownLayout.h"
 #include "state/Keys.h"
@@ -28,28 +28,10 @@ namespace {
 
 // The old town's streets as a graph: a junction is (avenue, street), a stretch joins two
 // neighbouring junctions where the plan has a road.
-struct Junction {
-    int avenue, street;
-    auto operator<=>(const Junction&) const = default;
-};
+using Junction = TownJunction;
 
 Vec3 at(Junction j) {
-    return {town::kAvenueX[j.avenue], 0.0f, town::kStreetZ[j.street]};
-}
-
-bool hasRoad(Junction a, Junction b) {
-    if (a.avenue < 0 || b.avenue < 0 || a.street < 0 || b.street < 0) return false;
-    if (a.avenue >= static_cast<int>(town::kAvenueX.size()) ||
-        b.avenue >= static_cast<int>(town::kAvenueX.size()) ||
-        a.street >= static_cast<int>(town::kStreetZ.size()) ||
-        b.street >= static_cast<int>(town::kStreetZ.size()))
-        return false;
-    if (a.avenue == b.avenue) {
-        const int stretch = std::min(a.street, b.street);
-        return std::abs(a.street - b.street) == 1 &&
-               !(stretch == town::kRiverRow && !town::kBridged[a.avenue]);
-    }
-    return a.street == b.street && std::abs(a.avenue - b.avenue) == 1;
+    return junctionMiddle(j);
 }
 
 using Stretch = std::pair<Junction, Junction>;  // the lower junction first
@@ -65,108 +47,16 @@ std::vector<Stretch> allStretches() {
     for (int a = 0; a < static_cast<int>(town::kAvenueX.size()); ++a)
         for (int s = 0; s < static_cast<int>(town::kStreetZ.size()); ++s)
             for (Junction next : {Junction{a + 1, s}, Junction{a, s + 1}})
-                if (hasRoad({a, s}, next)) out.push_back({{a, s}, next});
+                if (townRoadBetween({a, s}, next)) out.push_back({{a, s}, next});
     return out;
 }
 
-constexpr std::array<Junction, 4> kMoves = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-
-// A drive through the town that takes every stretch at least once, turning at junctions but
-// never round on the spot: from each junction it takes a stretch not yet driven, or the
-// shortest way (no U-turns on the way either) to one.
-class CityTour {
-  public:
-    CityTour(Junction from, Junction to) {
-        route_ = {from, to};
-        done_.insert(stretchOf(from, to));
-        const size_t all = allStretches().size();
-        while (done_.size() < all)
-            if (!extend()) break;
-    }
-    const std::vector<Junction>& junctions() const { return route_; }
-
-  private:
-    struct State {
-        Junction here, came;  // came: the junction before it
-        auto operator<=>(const State&) const = default;
-    };
-    static bool turnsBack(const State& s, Junction next) { return next == s.came; }
-
-    bool extend() {
-        std::map<State, State> before;
-        const State first{route_.back(), route_[route_.size() - 2]};
-        std::deque<State> todo{first};
-        before[first] = first;
-        while (!todo.empty()) {
-            const State s = todo.front();
-            todo.pop_front();
-            for (Junction m : kMoves) {
-                const Junction next{s.here.avenue + m.avenue, s.here.street + m.street};
-                if (!hasRoad(s.here, next) || turnsBack(s, next)) continue;
-                const State n{next, s.here};
-                if (!done_.count(stretchOf(s.here, next))) {
-                    append(before, s, first);
-                    route_.push_back(next);
-                    done_.insert(stretchOf(s.here, next));
-                    return true;
-                }
-                if (before.emplace(n, s).second) todo.push_back(n);
-            }
-        }
-        ADD_FAILURE() << "the town has a stretch no drive reaches";
-        return false;
-    }
-    // The junctions from `first` to `last`, without first (already on the route).
-    void append(const std::map<State, State>& before, State last, const State& first) {
-        std::vector<Junction> way;
-        for (State s = last; !(s == first); s = before.at(s)) way.push_back(s.here);
-        for (auto it = way.rbegin(); it != way.rend(); ++it) {
-            done_.insert(stretchOf(route_.back(), *it));
-            route_.push_back(*it);
-        }
-    }
-
-    std::vector<Junction> route_;
-    std::set<Stretch> done_;
-};
-
-// The line a car follows through a list of junctions, keeping to the right: along the lane
-// on the straight, round an arc through every turn, a point each metre.
-std::vector<Vec3> laneLine(Vec3 start, const std::vector<Junction>& route) {
-    constexpr float kLane = town::kHalfRoad / 2.0f, kTurn = 5.0f;
-    auto heading = [](Junction a, Junction b) { return (at(b) - at(a)).normalized(); };
-    auto right = [](Vec3 d) { return Vec3{d.z, 0.0f, -d.x}; };
-    std::vector<Vec3> corners{start};
-    for (size_t k = 1; k + 1 < route.size(); ++k) {
-        const Vec3 in = heading(route[k - 1], route[k]), out = heading(route[k], route[k + 1]);
-        const Vec3 j = at(route[k]);
-        if (dot(in, out) > 0.5f) {
-            corners.push_back(j + right(in) * kLane);
-            continue;
-        }
-        // A left turn goes round the far side of the junction, a right turn round its middle,
-        // so the car clears the kerb on the inside.
-        const bool left = dot(right(in), out) < 0.0f;
-        const Vec3 p = left ? j + (right(in) + right(out)) * kLane : j;
-        const Vec3 centre = p - in * kTurn + (left ? -right(in) : right(in)) * kTurn;
-        for (int i = 0; i <= 8; ++i) {
-            const float a = 1.5708f * i / 8.0f;
-            const Vec3 fromCentre =
-                (p - in * kTurn - centre) * std::cos(a) + in * kTurn * std::sin(a);
-            corners.push_back(centre + fromCentre);
-        }
-    }
-    const Vec3 lastIn = heading(route[route.size() - 2], route.back());
-    corners.push_back(at(route.back()) + right(lastIn) * kLane);
-    std::vector<Vec3> line;
-    for (size_t k = 0; k + 1 < corners.size(); ++k) {
-        const Vec3 a = corners[k], b = corners[k + 1];
-        const int steps = std::max(1, static_cast<int>(distance(a, b)));
-        for (int i = 0; i < steps; ++i)
-            line.push_back(a + (b - a) * (static_cast<float>(i) / steps));
-    }
-    line.push_back(corners.back());
-    return line;
+// The line a car follows through a list of junctions, keeping to the right, a point each
+// metre: round the middle of a junction to the right, round its far side to the left.
+std::vector<Vec3> townLaneLine(Vec3 start, const std::vector<Junction>& route) {
+    std::vector<Vec3> middles;
+    for (Junction j : route) middles.push_back(at(j));
+    return laneLine(start, middles, {town::kHalfRoad / 2.0f, 5.0f});
 }
 
 // Drives straight along a line of constant x, holding a speed as closely as a foot can: gas
@@ -270,7 +160,7 @@ TEST_F(ExplorationCityTest, EveryStreetCarriesOneSensorAndNrCityListsExactlyThem
 TEST_F(ExplorationCityTest, DrivingStreetsCountsEachOnceAndOnlyThose) {
     load(kExplorationCity);
     const std::vector<Junction> route = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {3, 3}, {4, 3}};
-    LineFollower& driver = autopilot(laneLine(car->transform().position(), route), 13.0f);
+    LineFollower& driver = autopilot(townLaneLine(car->transform().position(), route), 13.0f);
     ASSERT_TRUE(runUntil([&] { return driver.reached() + 1 >= driver.line.size(); }, 90.0f));
     run(1.0f);
     std::set<GameObject*> driven;
@@ -340,9 +230,8 @@ TEST_F(ExplorationCityTest, ACameraFailsTheRunAboveFiftyFiveAndNotAtIt) {
 TEST_F(ExplorationCityTest, ExploringEveryStreetUnderTheLimitPassesAndPays) {
     load(kExplorationCity);
     const int coinsBefore = world.keys().getInt(keys::Coins);
-    const CityTour tour({2, 1}, {2, 2});
-    LineFollower& driver =
-        autopilot(laneLine(car->transform().position(), tour.junctions()), 13.0f);
+    const std::vector<Junction> tour = oldTownTour({2, 1}, {2, 2});
+    LineFollower& driver = autopilot(townLaneLine(car->transform().position(), tour), 13.0f);
     ASSERT_TRUE(runUntil([&] { return mission().end; }, 1200.0f))
         << "stuck at point " << driver.reached() << " of " << driver.line.size() << ", "
         << world.keys().getFloat(keys::CityExplored) << " streets";

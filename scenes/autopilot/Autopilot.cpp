@@ -1,0 +1,100 @@
+#include "scenes/autopilot/Autopilot.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "scenes/autopilot/AutopilotRoutes.h"
+#include "scenes/autopilot/DragLauncher.h"
+#include "scenes/autopilot/RouteFollower.h"
+#include "scenes/tuning/DragStripLayout.h"
+#include "state/SpeedUnits.h"
+#include "vehicle/CircuitDriver.h"
+#include "vehicle/DriverSeat.h"
+#include "vehicle/WaypointCircuit.h"
+
+namespace {
+
+// The city's signs say 80 km/h, and the old town's cameras flash above 55: kept well under.
+constexpr float kCityLimitKph = 76.0f;
+constexpr float kCameraLimitKph = 47.0f;
+// A road route is driven as a narrow circuit: the racing line keeps to the lane.
+constexpr float kLaneHalfWidth = WaypointCircuit::kEdgeMargin;
+constexpr float kMountainHalfWidth = 5.0f;
+
+float metresPerSecond(float kph) {
+    return kph / units::kKphPerMetrePerSecond;
+}
+
+struct Route {
+    std::vector<engine::Vec3> line;
+    float halfWidth = kLaneHalfWidth;
+    float speedLimit = std::numeric_limits<float>::max();
+};
+
+Route routeFor(AutopilotStage stage) {
+    switch (stage) {
+        case AutopilotStage::FreeRoam:
+            return {autopilotroutes::cityLoop(), kLaneHalfWidth, metresPerSecond(kCityLimitKph)};
+        case AutopilotStage::FuelBurner:
+        case AutopilotStage::LightningFast:
+            return {autopilotroutes::cityLoop()};
+        case AutopilotStage::HighestPoint:
+            return {autopilotroutes::mountainTrack(), kMountainHalfWidth};
+        default:
+            return {};
+    }
+}
+
+// A computer driver on the autopilot's object, off the car: it waits for the seat.
+CircuitDriver& addCircuitDriver(engine::GameObject& autopilot, WaypointCircuit& circuit) {
+    auto& driver = autopilot.addComponent<CircuitDriver>();
+    driver.circuit = &circuit;
+    driver.seatsItself = false;
+    driver.mayReset = false;  // it backs out of trouble; it is never put back on the line
+    return driver;
+}
+
+CarDriver* addDriver(engine::Scene& scene, engine::GameObject& autopilot, AutopilotStage stage) {
+    if (stage == AutopilotStage::DragRace) {
+        auto& launcher = autopilot.addComponent<DragLauncher>();
+        launcher.laneX = dragstrip::kPlayerStart.x;
+        return &launcher;
+    }
+    if (stage == AutopilotStage::SpeedLimit) {
+        // Tight junctions, a turn onto each bridge: followed point by point, never fast.
+        auto& follower = autopilot.addComponent<RouteFollower>();
+        follower.route = autopilotroutes::oldTownTour();
+        follower.topSpeed = metresPerSecond(kCameraLimitKph);
+        return &follower;
+    }
+    if (stage == AutopilotStage::TrackRace) {
+        auto* circuit = scene.findComponent<WaypointCircuit>();
+        if (!circuit) return nullptr;
+        return &addCircuitDriver(autopilot, *circuit);  // released by the countdown's GO
+    }
+    Route route = routeFor(stage);
+    if (route.line.empty()) return nullptr;
+    auto& circuit = autopilot.addComponent<WaypointCircuit>();
+    circuit.waypoints = std::move(route.line);
+    circuit.halfWidth = route.halfWidth;
+    CircuitDriver& driver = addCircuitDriver(autopilot, circuit);
+    driver.waitForRaceStart = false;
+    driver.startsAtLineStart = true;
+    driver.speedLimit = route.speedLimit;
+    return &driver;
+}
+
+}  // namespace
+
+std::string engageAutopilot(engine::Scene& scene, AutopilotStage stage) {
+    const std::string name(autopilotStageInfo(stage).name);
+    engine::GameObject* car = scene.findWithTag("Player");
+    DriverSeat* seat = car ? car->getComponent<DriverSeat>() : nullptr;
+    if (!seat) return "the scene \"" + scene.name() + "\" has no player's car to drive";
+    CarDriver* driver = addDriver(scene, scene.createObject("Autopilot"), stage);
+    if (!driver) return "the autopilot has no roads for " + name + " in \"" + scene.name() + "\"";
+    seat->setDriver(driver);
+    return {};
+}
