@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 // The soft edge of a spot light starts at this fraction of its cone.
 constexpr float kSpotInnerFraction = 0.8f;
-constexpr float kFalloff = 25.0f;
 
 Ogre::Light::LightTypes ogreType(engine::LightType type) {
     switch (type) {
@@ -52,10 +51,10 @@ void OgreLightNode::sync() {
     ogreLight_->setDiffuseColour(c.r * i, c.g * i, c.b * i);
     // Highlights (lacquer, glass) take the light's own colour.
     ogreLight_->setSpecularColour(c.r * i, c.g * i, c.b * i);
-    // Falls off with the square of the distance as a fraction of the range, to a twenty-sixth at
-    // the range itself, where OGRE cuts it off.
+    // Falls off with the square of the distance as a fraction of the range, to the falloff's
+    // share at the range itself, where OGRE cuts it off.
     float range = std::max(light_.range, 0.01f);
-    ogreLight_->setAttenuation(range, 1.0f, 0.0f, kFalloff / (range * range));
+    ogreLight_->setAttenuation(range, 1.0f, 0.0f, std::max(light_.falloff, 0.0f) / (range * range));
     if (light_.type == engine::LightType::Spot) {
         ogreLight_->setSpotlightRange(Ogre::Degree(light_.spotAngle * kSpotInnerFraction),
                                       Ogre::Degree(light_.spotAngle));

@@ -4,6 +4,8 @@
 #include <OgreOverlaySystem.h>
 #include <OgreRTShaderSystem.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/render/Light.h"
 #include "engine/core/render/RenderSettings.h"
 #include "engine/platform/FrameProfile.h"
 #include "engine/platform/OgreConvert.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/OgreParticleLook.h"
 #include "engine/platform/OgrePassTimer.h"
 #include "engine/platform/OgreSceneMirror.h"
+#include "engine/platform/OgreSky.h"
 #include "engine/platform/OgreViews.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -25,6 +28,12 @@ constexpr long kSweepInterval = 300;  // frames between clean-ups of unused mesh
 constexpr unsigned kShadowTextureSize = 1024;
 constexpr float kShadowDistance = 60.0f;
 const Ogre::ColourValue kShadowColour{0.55f, 0.55f, 0.6f};
+
+// Where the sun is seen: against the way its light shines; high overhead without a sun.
+engine::Vec3 towardSun(const engine::RenderSettings& settings) {
+    const engine::Light* sun = settings.sun();
+    return sun ? -sun->transform().forward() : engine::Vec3::up();
+}
 }  // namespace
 
 OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine::Log& log,
@@ -49,6 +58,7 @@ OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine
         MirrorTools{*scene_, *meshes_, *materials_, *views_, *font_, *particles_});
     imgui_ = std::make_unique<OgreImGui>(log);
     grab_ = std::make_unique<OgreFrameGrab>(context_->window());
+    sky_ = std::make_unique<OgreSky>(*scene_);
     root.addFrameListener(grab_.get());
     setPreset(preset);
 }
@@ -57,6 +67,7 @@ OgreRenderer::~OgreRenderer() {
     // Everything that holds OGRE objects goes before the context that owns OGRE.
     context_->root().removeFrameListener(grab_.get());
     grab_.reset();
+    sky_.reset();
     imgui_.reset();
     mirror_.reset();
     views_.reset();
@@ -106,6 +117,12 @@ const engine::UiFonts& OgreRenderer::fonts() const {
     return imgui_->fonts();
 }
 
+std::string OgreRenderer::deviceName() const {
+    const Ogre::RenderSystem* system = context_->root().getRenderSystem();
+    const Ogre::RenderSystemCapabilities* caps = system ? system->getCapabilities() : nullptr;
+    return caps ? caps->getDeviceName() : std::string();
+}
+
 int OgreRenderer::width() const {
     return int(context_->window().getWidth());
 }
@@ -124,6 +141,7 @@ void OgreRenderer::applySettings(engine::World& world) {
     const auto* found = world.findService<engine::RenderSettings>();
     const engine::RenderSettings& settings = found ? *found : kDefaults;
     scene_->setAmbientLight(toOgre(settings.ambientColor));
+    sky_->update(settings.sky, towardSun(settings));
     const engine::Fog& fog = settings.fog;
     // Both scenes take the same fog: the shader generator compares its fog with that of the
     // scene it draws, and scenes that differ made it write every shader again each frame. The

@@ -32,6 +32,7 @@ class OgreMeshCache;
 class OgreParticleLook;
 class OgrePassTimer;
 class OgreSceneMirror;
+class OgreSky;
 class OgreViews;
 class SdlWindow;
 
@@ -59,6 +60,8 @@ class OgreRenderer : public engine::WorldSystem {
 
     void setPreset(const RenderPreset& preset);
     const RenderPreset& preset() const { return preset_; }
+    // What draws: OpenGL's renderer string ("llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string deviceName() const;
     void windowResized();
     // The size of the picture it draws, in pixels.
     int width() const;
@@ -101,6 +104,7 @@ class OgreRenderer : public engine::WorldSystem {
     std::unique_ptr<OgreSceneMirror> mirror_;
     std::unique_ptr<OgreImGui> imgui_;
     std::unique_ptr<OgreFrameGrab> grab_;
+    std::unique_ptr<OgreSky> sky_;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ void addRamp(engine::Scene& scene) {
 void buildTestGroundLayout(engine::Scene& scene) {
     scene.createObject("StartSet").addComponent<StartSet>();
     buildTestGroundScenery(scene);
+    addTestGroundSun(scene);
 }
 
 void buildTestGroundScenery(engine::Scene& scene) {

@@ -11,9 +11,10 @@ class World;
 // along +Z, with more than two kilometres of open ground ahead of it.
 inline constexpr const char* kTestGroundScene = "test-ground";
 
-// The ground, walls, cones and ramp, as they look, without a car.
+// The ground, walls, cones and ramp, as they look, without a car or a sun.
 void buildTestGroundScenery(engine::Scene& scene);
-// The first-run setup first, so the catalogue exists before any car starts, then the scenery.
+// The first-run setup first, so the catalogue exists before any car starts, then the scenery
+// under a high sun.
 void buildTestGroundLayout(engine::Scene& scene);
 // The whole scene: the layout and the player's car, which it returns.
 engine::GameObject& buildTestGround(engine::Scene& scene);

@@ -232,7 +232,9 @@ void showLayout(engine::Scene& scene) {
     }
 }
 
-void addSun(engine::Scene& scene) {
+}  // namespace
+
+void addTestGroundSun(engine::Scene& scene) {
     GameObject& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles({52, 140, 0});  // high, from behind the start's right
     auto& light = sun.addComponent<engine::Light>(engine::LightType::Directional);
@@ -244,8 +246,6 @@ void addSun(engine::Scene& scene) {
     settings.ambientColor = kAmbient;
 }
 
-}  // namespace
-
 void addTestGroundLook(engine::Scene& scene) {
     if (GameObject* ground = scene.findIncludingInactive("Ground")) showGrass(*ground);
     auto asphalt = surfaceMaterial("Asphalt", surfaces::asphalt(), kRoadBias);
@@ -253,7 +253,6 @@ void addTestGroundLook(engine::Scene& scene) {
     showPadMarkings(scene);
     showLoop(scene, asphalt);
     showLayout(scene);
-    addSun(scene);
 }
 
 GameObject& addFollowCamera(engine::Scene& scene, GameObject& car) {

@@ -29,9 +29,12 @@ constexpr float kLensShine = 0.6f;
 
 // Headlights: the dipped beam lights the road ahead and the verges; the main beam reaches far
 // down the road in a narrower cone. Both are spot lights, so that they light what is in front.
+// The road meets the beams at a grazing angle, which takes most of their light: they are
+// strong, and keep most of it to their range, as a lamp's lens throws it far ahead.
 constexpr Color kBeamColour{1.0f, 0.95f, 0.85f, 1};
-constexpr float kDippedRange = 45.0f, kDippedAngle = 75.0f, kDippedIntensity = 1.6f;
-constexpr float kMainRange = 110.0f, kMainAngle = 50.0f, kMainIntensity = 2.2f;
+constexpr float kDippedRange = 45.0f, kDippedAngle = 75.0f, kDippedIntensity = 5.0f;
+constexpr float kMainRange = 110.0f, kMainAngle = 50.0f, kMainIntensity = 6.0f;
+constexpr float kBeamFalloff = 2.0f;
 constexpr float kDippedPitch = 7.0f, kMainPitch = 2.5f;  // degrees below level
 
 // Where each lamp's lens goes, made for a lift off the body: a lens, or a cover over it.
@@ -130,6 +133,7 @@ Light& addBeam(GameObject& parent, const char* name, Vec3 at, float intensity, f
                float angle, float pitch) {
     Light& beam = addLight(parent, name, LightType::Spot, at, kBeamColour, intensity, range);
     beam.spotAngle = angle;
+    beam.falloff = kBeamFalloff;
     beam.transform().setLocalRotation(engine::Quat::euler(pitch, 0, 0));
     return beam;
 }

@@ -62,13 +62,12 @@ StreetLight& addLamp(engine::Scene& scene, int index, Vec3 head, bool solid) {
     return lamp;
 }
 
-// Every view of the car, shown or not, clears to the sky of the hour.
+// Every camera, shown or not, the mirror's and the map's with the views of the car, clears to
+// the sky of the hour.
 void addSky(engine::Scene& scene) {
     auto& sky = scene.createObject("Sky").addComponent<SkyColour>();
-    for (engine::Component* c : scene.components()) {
-        auto* camera = dynamic_cast<engine::Camera*>(c);
-        if (camera && camera->gameObject().compareTag("MainCamera")) sky.cameras.push_back(camera);
-    }
+    for (engine::Component* c : scene.components())
+        if (auto* camera = dynamic_cast<engine::Camera*>(c)) sky.cameras.push_back(camera);
 }
 
 }  // namespace

@@ -39,5 +39,5 @@ DayNightSetup townDay(int startHour, float hoursPerSecond, std::vector<engine::V
 std::shared_ptr<const LightingPreset> dayColours();
 
 // The sun, the clock that turns it and colours the ambient light, the street lamps, and the
-// sky that every view of the car clears to (build it after the cameras).
+// sky that every camera shows (build it after the cameras).
 DayNight buildDayNight(engine::Scene& scene, const DayNightSetup& setup);

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/SkyColour.h"
 
 #include "engine/core/render/Camera.h"
+#include "engine/core/render/Light.h"
 #include "engine/core/render/RenderSettings.h"
 
 namespace {
@@ -10,15 +11,20 @@ float luminance(engine::Color c) {
 }  // namespace
 
 float SkyColour::daylight(engine::Color ambient) const {
-    const float day = luminance(dayAmbient);
-    return day > 0.0f ? engine::clamp01(luminance(ambient) / day) : 1.0f;
+    return engine::inverseLerp(luminance(nightAmbient), luminance(dayAmbient), luminance(ambient));
 }
 
 void SkyColour::update() {
     engine::RenderSettings& settings = engine::renderSettings(world());
-    const engine::Color sky = engine::lerp(nightSky, daySky, daylight(settings.ambientColor));
+    const float light = daylight(settings.ambientColor);
+    engine::Sky& sky = settings.sky;
+    sky.enabled = true;
+    sky.zenith = engine::lerp(night.zenith, day.zenith, light);
+    sky.horizon = engine::lerp(night.horizon, day.horizon, light);
+    sky.haze = engine::lerp(night.haze, day.haze, light);
+    const engine::Light* sun = settings.sun();
+    sky.sun = sun ? sun->color : engine::Color::black();
     for (engine::Camera* camera : cameras)
-        if (camera) camera->backgroundColor = sky;
-    // Far scenery fades into the sky, not into a grey wall.
-    settings.fog.color = sky;
+        if (camera) camera->backgroundColor = sky.haze;
+    settings.fog.color = sky.haze;
 }

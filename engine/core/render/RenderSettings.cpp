@@ -36,6 +36,7 @@ void RenderSettings::reset() {
     setSun(nullptr);
     ambientColor = kDefaultAmbient;
     fog = Fog{};
+    sky = Sky{};
 }
 
 RenderSettings& renderSettings(World& world) {

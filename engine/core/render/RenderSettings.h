@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/render/Sky.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ struct Fog {
     float end = 300.0f;   // and where it hides everything
 };
 
-// The scene-wide lighting: ambient colour, the sun, fog. A world service; each scene sets
+// The scene-wide lighting: ambient colour, the sun, fog, the sky. A world service; each scene sets
 // what it needs when it is built, and a new scene starts from the defaults.
 class RenderSettings {
   public:
@@ -24,6 +25,7 @@ class RenderSettings {
 
     Color ambientColor = kDefaultAmbient;
     Fog fog;
+    Sky sky;
 
     // The main directional light (the day-night cycle turns it). Forgotten when it is destroyed.
     Light* sun() const { return sun_; }
