@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/ExitSignals.h"
+#include "engine/core/KeyStore.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
@@ -43,9 +44,8 @@ Application::Application(engine::World& world, const engine::LaunchOptions& opti
       window_(std::make_unique<SdlWindow>(
           WindowOptions{"Redline Garage", options.width, options.height, options.fullscreen})),
       clock_(engine::FrameClock::Clock::now()) {
-    auto preset = presetNamed(options.preset);
-    renderer_ = std::make_unique<OgreRenderer>(*window_, preset ? *preset : *presetNamed("low"),
-                                               world.log());
+    renderer_ = std::make_unique<OgreRenderer>(*window_, *presetNamed("low"), world.log());
+    renderer_->setPreset(chosenPreset());
     world.addSystem(*renderer_);
     screen_ = &screenOf(world);
     screen_->setSize(window_->pixelWidth(), window_->pixelHeight());
@@ -165,7 +165,23 @@ void Application::handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
         window_->toggleFullscreen();
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) frameTime_->toggle();
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) switchPreset();
     input_->handleEvent(e);
+}
+
+// --preset first, then the player's saved choice, then what suits the graphics.
+RenderPreset Application::chosenPreset() const {
+    for (const std::string& name : {options_.preset, world_.keys().getString(kPresetKey)})
+        if (auto preset = presetNamed(name)) return *preset;
+    return *presetNamed(presetSuiting(renderer_->deviceName()));
+}
+
+// The other preset, kept in the saved game for the next time the game starts.
+void Application::switchPreset() {
+    const std::string next = renderer_->preset().name == "low" ? "high" : "low";
+    renderer_->setPreset(*presetNamed(next));
+    world_.keys().setString(kPresetKey, next);
+    world_.log().info("Picture quality: " + next);
 }
 
 void Application::focusLost() {

@@ -5,6 +5,7 @@
 #include "engine/core/app/FrameClock.h"
 #include "engine/core/app/FrameLoop.h"
 #include "engine/core/app/LaunchOptions.h"
+#include "engine/platform/RenderPreset.h"
 
 union SDL_Event;
 
@@ -29,6 +30,8 @@ class SdlWindow;
 // Losing focus pauses the world and shows kPausedNotice over its last picture, drawn again
 // whenever the window is uncovered or resized; a click or touch in the window resumes it,
 // without fast-forwarding, and presses nothing else.
+// The picture quality is --preset's, else the one the player last chose with F2 (kept in the
+// saved game), else the one that suits the graphics (presetSuiting).
 // A scenario runs it frame by frame instead, through FrameLoop.
 class Application : public engine::FrameLoop {
   public:
@@ -63,6 +66,8 @@ class Application : public engine::FrameLoop {
     // Returns false when the game should end.
     bool handleEvents();
     void handle(const SDL_Event& event);
+    RenderPreset chosenPreset() const;
+    void switchPreset();
     void focusLost();
     // True when the event was the press that resumed the game.
     bool resumedBy(const SDL_Event& event);

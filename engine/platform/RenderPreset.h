@@ -21,4 +21,12 @@ struct RenderPreset {
 
 std::optional<RenderPreset> presetNamed(std::string_view name);
 
+// The key of the saved game that keeps the player's choice of preset, by name.
+inline constexpr std::string_view kPresetKey = "Preset";
+
+// The preset that suits a graphics device, by OpenGL's renderer string: "low" for Mesa's
+// software rasterisers (llvmpipe, softpipe) and the other CPU renderers, and when the
+// device is unknown; "high" on a graphics card.
+std::string_view presetSuiting(std::string_view glRenderer);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/KeyStore.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/input/Input.h"
@@ -144,6 +145,29 @@ TEST_F(ApplicationTest, TheWindowsNewSizeIsDrawnAtFullResolution) {
         EXPECT_EQ(picture.height, 300) << preset;
         EXPECT_EQ(world.service<Screen>().width(), 400) << "the layout's screen follows";
     }
+}
+
+TEST_F(ApplicationTest, ThePresetIsTheCommandsThenThePlayersThenWhatSuitsTheGraphics) {
+    // Xvfb draws with Mesa's software rasteriser.
+    const std::string suiting(presetSuiting(app().renderer().deviceName()));
+    EXPECT_EQ(suiting, "low") << app().renderer().deviceName();
+    EXPECT_EQ(app().renderer().preset().name, suiting) << "nothing chosen yet";
+
+    SDL_Event f2{};
+    f2.type = SDL_KEYDOWN;
+    f2.key.windowID = app().window().id();
+    f2.key.keysym.sym = SDLK_F2;
+    SDL_PushEvent(&f2);
+    app().step();
+    EXPECT_EQ(app().renderer().preset().name, "high") << "F2 switches";
+    EXPECT_EQ(world.keys().getString(kPresetKey), "high") << "and the save keeps it";
+
+    app_.reset();
+    EXPECT_EQ(app().renderer().preset().name, "high") << "the player's choice, the next time";
+    options.preset = "low";
+    app_.reset();
+    EXPECT_EQ(app().renderer().preset().name, "low") << "--preset overrides it";
+    EXPECT_EQ(world.keys().getString(kPresetKey), "high") << "without changing the choice";
 }
 
 TEST_F(ApplicationTest, AFramesRunEndsAlsoWhenItNeverHasTheFocus) {

@@ -18,7 +18,7 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    std::string preset = "low";
+    std::string preset;          // empty: the player's saved choice, or what suits the graphics
     bool showFrameTime = false;  // the frame-time read-out on screen from the start (F3 switches)
     bool uncapped = false;       // draw as fast as it can, not at the scene's frame rate
     std::string script;          // a scenario to play; it decides how long the game runs

@@ -14,7 +14,7 @@ TEST(LaunchOptions, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(p.options.frames, LaunchOptions::kUntilClosed);
     EXPECT_EQ(p.options.width, 1280);
     EXPECT_EQ(p.options.height, 720);
-    EXPECT_EQ(p.options.preset, "low");
+    EXPECT_EQ(p.options.preset, "") << "chosen when the window is open";
 }
 
 TEST(LaunchOptions, ReadsEveryOption) {
