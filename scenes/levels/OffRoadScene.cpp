@@ -8,10 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Text.h"
-#include "engine/physics/BoxCollider.h"
 #include "missions/offRoad.h"
 #include "scenes/prefabs/DriveLayout.h"
 #include "scenes/prefabs/DrivingLevel.h"
+#include "scenes/prefabs/Scenery.h"
+#include "scenes/prefabs/SquareFence.h"
 #include "scenes/prefabs/TerrainBuilder.h"
 #include "scenes/prefabs/UiBuild.h"
 #include "scenes/tuning/MountainLayout.h"
@@ -31,6 +32,10 @@ constexpr Color kSnow{0.93f, 0.94f, 0.97f, 1};
 constexpr float kRockSlope = 0.78f;  // normal.y below this is too steep for grass
 constexpr float kSnowLine = 285.0f;  // m
 constexpr float kGrassTop = 260.0f;  // m where the grass is driest
+// The far ranges fade out before the land ends, however far out at the fence the car stands.
+constexpr float kHazeStart = 350.0f, kHazeEnd = 2300.0f;
+constexpr float kViewDistance = 2400.0f;
+static_assert(kHazeEnd < mountain::kFarReach - mountain::kFenceInset);
 constexpr int kHudOrder = 2;
 constexpr uibuild::Place kAltitudeLine{
     drivelayout::kMissionStatus.anchor, drivelayout::kMissionStatus.position, {400.0f, 50.0f}};
@@ -55,29 +60,25 @@ void addTerrain(engine::Scene& scene, const mountain::Terrain& terrain) {
     setup.cell = mountain::kCell;
     setup.corner = {-mountain::kSize / 2.0f, 0.0f, -mountain::kSize / 2.0f};
     setup.colour = [&terrain](Vec3 p, Vec3 n) { return groundColour(terrain, p, n); };
+    setup.farHeight = mountain::farHeight;
+    setup.farReach = mountain::kFarReach;
+    setup.farCell = mountain::kFarCell;
     buildTerrain(scene, setup);
 }
 
-// Beyond the rim of hills the world ends: thick walls past the last sample keep a car that
-// climbs the rim from falling off the edge.
-void addWorldEdge(engine::Scene& scene) {
-    constexpr float kThick = 20.0f, kHigh = 600.0f;
-    const float reach = mountain::kSize / 2.0f + kThick / 2.0f;
-    const float span = mountain::kSize + 2.0f * kThick;
-    const Vec3 walls[4][2] = {{{0, 0, reach}, {span, kHigh, kThick}},
-                              {{0, 0, -reach}, {span, kHigh, kThick}},
-                              {{reach, 0, 0}, {kThick, kHigh, span}},
-                              {{-reach, 0, 0}, {kThick, kHigh, span}}};
-    for (const auto& w : walls) {
-        engine::GameObject& wall = scene.createObject("WorldEdge");
-        wall.transform().setPosition(w[0]);
-        wall.addComponent<engine::BoxCollider>().size = w[1];
-    }
+// The drivable land ends at a fence along the rim's crest; beyond it the ranges run on to
+// the horizon and fade into the haze before they end.
+void addWorldEdge(engine::Scene& scene, const mountain::Terrain& terrain) {
+    SquareFenceSetup fence;
+    fence.half = mountain::kSize / 2.0f - mountain::kFenceInset;
+    fence.groundAt = [&terrain](float x, float z) { return terrain.heightAt(x, z); };
+    buildSquareFence(scene, fence);
 }
 
+// The early afternoon: the sun stands in the south, behind a car climbing the south face.
 DayNightSetup mountainDay() {
     DayNightSetup day;
-    day.startHour = 10;
+    day.startHour = 14;
     day.hoursPerSecond = 1.0f / 60.0f;
     return day;
 }
@@ -107,13 +108,14 @@ void addMission(engine::Scene& scene, DrivingLevel& level) {
 void buildOffRoadScene(engine::Scene& scene) {
     const mountain::Terrain terrain = mountain::makeTerrain();
     addTerrain(scene, terrain);
-    addWorldEdge(scene);
+    addWorldEdge(scene, terrain);
     DrivingLevelSetup setup;
     setup.start = mountain::kStart + Vec3{0, 0.3f, 0};
     setup.yaw = mountain::kStartYaw;
     setup.day = mountainDay();
     setup.resultLines = 4;
     DrivingLevel level = buildDrivingLevel(scene, setup);
+    scenery::addHaze(scene, kHazeStart, kHazeEnd, kViewDistance);
     addMission(scene, level);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/TerrainBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,122 @@ engine::Mesh chunkMesh(const TerrainSetup& t, int i0, int j0) {
     return mesh;
 }
 
+// The far land's grid: far cells from `origin`, `cells` a side, with a hole of `holeCells` a
+// side from `hole` that the terrain and the ring joining it fill.
+struct FarGrid {
+    const TerrainSetup& t;
+    Vec3 origin;  // world position of far sample (0, 0), at height 0
+    int cells = 0;
+    int hole = 0, holeCells = 0;
+
+    explicit FarGrid(const TerrainSetup& setup) : t(setup) {
+        const float side = (t.samples - 1) * t.cell;
+        origin = {t.corner.x - t.farReach, 0.0f, t.corner.z - t.farReach};
+        cells = static_cast<int>(std::lround((side + 2.0f * t.farReach) / t.farCell));
+        hole = static_cast<int>(std::lround(t.farReach / t.farCell)) - 1;
+        holeCells = static_cast<int>(std::lround(side / t.farCell)) + 2;
+    }
+    bool inHole(int i, int j) const {
+        return i >= hole && i < hole + holeCells && j >= hole && j < hole + holeCells;
+    }
+    Vec3 world(float i, float j) const {
+        const float x = origin.x + i * t.farCell, z = origin.z + j * t.farCell;
+        return {x, t.farHeight(x, z), z};
+    }
+    Vec3 normal(Vec3 p) const {
+        const float d = t.farCell;
+        const float dx = t.farHeight(p.x + d, p.z) - t.farHeight(p.x - d, p.z);
+        const float dz = t.farHeight(p.x, p.z + d) - t.farHeight(p.x, p.z - d);
+        return Vec3{-dx, 2.0f * d, -dz}.normalized();
+    }
+    // A point of the hole's edge, its height on the far grid's edge between two samples.
+    Vec3 holeEdge(float i, float j) const {
+        const Vec3 a = world(std::floor(i), std::floor(j));
+        const Vec3 b = world(std::ceil(i), std::ceil(j));
+        const float span = std::max(std::abs(b.x - a.x), std::abs(b.z - a.z));
+        const float along = std::max(std::abs(origin.x + i * t.farCell - a.x),
+                                     std::abs(origin.z + j * t.farCell - a.z));
+        const float y = span > 0.0f ? a.y + (b.y - a.y) * along / span : a.y;
+        return {origin.x + i * t.farCell, y, origin.z + j * t.farCell};
+    }
+};
+
+void addGroundVertex(engine::Mesh& mesh, const TerrainSetup& t, Vec3 world, Vec3 normal) {
+    mesh.addVertex(world - t.corner, normal);
+    mesh.colors.push_back(t.colour ? t.colour(world, normal) : engine::Color::white());
+}
+
+// The far cells from (i0, j0), chunkCells a side, that are not in the hole; in the terrain
+// object's frame.
+engine::Mesh farChunkMesh(const FarGrid& g, int i0, int j0) {
+    engine::Mesh mesh;
+    const int i1 = std::min(i0 + g.t.farChunkCells, g.cells);
+    const int j1 = std::min(j0 + g.t.farChunkCells, g.cells);
+    const int across = i1 - i0 + 1;
+    for (int j = j0; j <= j1; ++j) {
+        for (int i = i0; i <= i1; ++i) {
+            const Vec3 p = g.world(static_cast<float>(i), static_cast<float>(j));
+            addGroundVertex(mesh, g.t, p, g.normal(p));
+        }
+    }
+    for (int j = j0; j < j1; ++j) {
+        for (int i = i0; i < i1; ++i) {
+            if (g.inHole(i, j)) continue;
+            const auto a = static_cast<std::uint32_t>((j - j0) * across + (i - i0));
+            const std::uint32_t b = a + 1, c = a + across, d = c + 1;
+            mesh.addTriangle(a, c, b);
+            mesh.addTriangle(b, c, d);
+        }
+    }
+    return mesh;
+}
+
+// The ring between the terrain's edge and the hole's edge, one far cell wide, along one side:
+// side 0 south, 1 east, 2 north, 3 west, each walked with the terrain on its left.
+engine::Mesh ringSideMesh(const FarGrid& g, int side) {
+    const TerrainSetup& t = g.t;
+    const int n = t.samples - 1;
+    const float lo = static_cast<float>(g.hole), hi = static_cast<float>(g.hole + g.holeCells);
+    engine::Mesh mesh;
+    for (int k = 0; k <= n; ++k) {
+        const int sample[4][2] = {{k, 0}, {n, k}, {n - k, n}, {0, n - k}};
+        const int i = sample[side][0], j = sample[side][1];
+        const Vec3 inner = t.corner + Vec3{i * t.cell, sampleAt(t, i, j), j * t.cell};
+        const float u = lo + (hi - lo) * static_cast<float>(k) / n;
+        const float edge[4][2] = {{u, lo}, {hi, u}, {hi + lo - u, hi}, {lo, hi + lo - u}};
+        const Vec3 outer = g.holeEdge(edge[side][0], edge[side][1]);
+        addGroundVertex(mesh, t, inner, normalAt(t, i, j));
+        addGroundVertex(mesh, t, outer, g.normal(outer));
+    }
+    for (int k = 0; k < n; ++k) {
+        const auto in0 = static_cast<std::uint32_t>(2 * k), out0 = in0 + 1;
+        const std::uint32_t in1 = in0 + 2, out1 = in0 + 3;
+        mesh.addTriangle(out0, in0, out1);
+        mesh.addTriangle(out1, in0, in1);
+    }
+    return mesh;
+}
+
+void addFarLand(engine::Scene& scene, engine::GameObject& terrain, const TerrainSetup& setup,
+                const engine::MaterialPtr& material) {
+    const FarGrid grid(setup);
+    auto piece = [&](const std::string& name, engine::Mesh mesh) {
+        if (mesh.indices.empty()) return;
+        engine::GameObject& o = scene.createObject(name);
+        o.setParent(&terrain, false);
+        auto& r = o.addComponent<engine::MeshRenderer>(engine::makeMesh(std::move(mesh)), material);
+        r.isStatic = true;
+        r.castShadows = false;
+    };
+    for (int side = 0; side < 4; ++side)
+        piece("FarRing" + std::to_string(side), ringSideMesh(grid, side));
+    for (int j0 = 0; j0 < grid.cells; j0 += setup.farChunkCells)
+        for (int i0 = 0; i0 < grid.cells; i0 += setup.farChunkCells)
+            piece("FarLand" + std::to_string(i0 / setup.farChunkCells) + "_" +
+                      std::to_string(j0 / setup.farChunkCells),
+                  farChunkMesh(grid, i0, j0));
+}
+
 }  // namespace
 
 engine::GameObject& buildTerrain(engine::Scene& scene, const TerrainSetup& setup) {
@@ -79,5 +196,6 @@ engine::GameObject& buildTerrain(engine::Scene& scene, const TerrainSetup& setup
             r.castShadows = false;
         }
     }
+    if (setup.farHeight) addFarLand(scene, terrain, setup, material);
     return terrain;
 }

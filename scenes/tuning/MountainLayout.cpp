@@ -24,7 +24,19 @@ constexpr Summit kSummits[] = {
 constexpr float kRippleHeight = 9.0f;
 constexpr float kRippleLength = 70.0f;
 constexpr float kRimHeight = 70.0f;
-constexpr float kRimWidth = 60.0f;
+constexpr float kRimWidth = 150.0f;  // wide enough for grass on its slope, not a wall of rock
+// Beyond the rim, ranges whose crests rise to kRangeHeight over the first kRangeRise metres;
+// their ridges run across the view at a few wavelengths, so no two valleys look alike.
+constexpr float kRangeHeight = 430.0f;
+constexpr float kRangeRise = 1100.0f;
+struct Ridge {
+    float alongX, alongZ, wavelength, phase;
+};
+constexpr Ridge kRidges[] = {
+    {1.0f, 0.35f, 610.0f, 0.4f},
+    {-0.45f, 1.0f, 430.0f, 1.9f},
+    {0.7f, -0.7f, 270.0f, 4.1f},
+};
 // The plateau the car starts on is flat within this radius and blends out to twice it.
 constexpr float kPlateauRadius = 45.0f;
 
@@ -56,6 +68,17 @@ float hills(float x, float z) {
     // A rim of hills along the edges, so the land seems to go on beyond them.
     const float edge = kHalf - std::max(std::abs(x), std::abs(z));
     return h + kRimHeight * (1.0f - smoothstep(edge / kRimWidth));
+}
+
+// Between 0 (a valley) and 1 (a crest), sharper at the crests than in the valleys.
+float ranges(float x, float z) {
+    float r = 0.0f;
+    for (const Ridge& ridge : kRidges) {
+        const float s =
+            std::sin((x * ridge.alongX + z * ridge.alongZ) / ridge.wavelength + ridge.phase);
+        r += 1.0f - std::abs(s);
+    }
+    return r / static_cast<float>(std::size(kRidges));
 }
 
 // The corners joined by straight legs whose ends are rounded with a quadratic curve.
@@ -133,6 +156,11 @@ void levelAlongTrack(Terrain& terrain) {
 }
 
 }  // namespace
+
+float farHeight(float x, float z) {
+    const float beyond = std::max(std::abs(x), std::abs(z)) - kHalf;
+    return hills(x, z) + kRangeHeight * smoothstep(beyond / kRangeRise) * ranges(x, z);
+}
 
 float Terrain::sampled(const std::vector<float>& grid, float x, float z) {
     const float fx = std::clamp((x + kHalf) / kCell, 0.0f, float(kSamples - 1));

@@ -16,6 +16,12 @@ inline constexpr int kSamples = 257;     // per side: kSize / kCell + 1
 inline constexpr engine::Vec3 kStart{0.0f, 0.0f, -330.0f};
 inline constexpr float kStartYaw = 0.0f;  // facing north, up the first leg of the track
 inline constexpr float kTrackHalfWidth = 5.0f;
+// The drivable land ends at a fence along the crest of the rim, this far inside the square's
+// edge; beyond it the land runs on, seen and never driven, as ranges that rise towards the
+// horizon for kFarReach metres and fade into the haze before they end.
+inline constexpr float kFenceInset = 6.0f;
+inline constexpr float kFarReach = 2560.0f;  // m beyond the square's edge
+inline constexpr float kFarCell = 64.0f;     // m between the far land's samples
 
 // The heights, row by row from the south-west corner (-512, -512): sample (i, j) lies at
 // x = -512 + 4 i, z = -512 + 4 j and is heights[j * kSamples + i].
@@ -33,6 +39,10 @@ struct Terrain {
   private:
     static float sampled(const std::vector<float>& grid, float x, float z);
 };
+
+// The height of the land beyond the square (and, inside it, of the hills before the track is
+// cut in): along the square's edge it is the terrain's own height.
+float farHeight(float x, float z);
 
 // Made the same on every run: no random numbers, so the collider, the picture and the tests
 // agree sample for sample.

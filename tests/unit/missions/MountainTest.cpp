@@ -5,6 +5,7 @@
 
 #include "LevelFixture.h"
 #include "LineFollower.h"
+#include "engine/core/render/RenderSettings.h"
 #include "engine/core/ui/Animator.h"
 #include "engine/core/ui/Text.h"
 #include "missions/offRoad.h"
@@ -70,6 +71,33 @@ TEST_F(MountainTest, TheSceneHasTheMissionOnTheTerrainItsColliderIsMadeOf) {
     EXPECT_EQ(mission->endTxt.size(), static_cast<size_t>(offRoad::kEndLines));
     EXPECT_NEAR(car->transform().position().y, 0.0f, 0.5f) << "the car rests on the plateau";
     EXPECT_EQ(mission->altTxt->text, "Time: 61    Altitude: 0m") << "a second of the lead-in";
+}
+
+// Thrown at the fence along the rim at 72 km/h, on each side, the car stays in the land it
+// can see: the fence stops it, and beyond it the ranges fade into the haze before they end.
+TEST_F(MountainTest, TheFenceAlongTheRimStopsACarOnEverySide) {
+    load(kOffRoadScene);
+    const mountain::Terrain terrain = mountain::makeTerrain();
+    const float fence = mountain::kSize / 2.0f - mountain::kFenceInset;
+    ASSERT_NE(world.scene().find("Fence"), nullptr);
+    for (Vec3 out : {Vec3{0, 0, -1}, Vec3{1, 0, 0}, Vec3{0, 0, 1}, Vec3{-1, 0, 0}}) {
+        SCOPED_TRACE(out.x + 2 * out.z);
+        // On the crest, 15 m from the fence, heading straight at it.
+        const Vec3 from = out * (fence - 15.0f) + Vec3{out.z, 0, out.x} * 60.0f;
+        const float yaw = std::atan2(out.x, out.z) * 57.29578f;
+        body->teleport({from.x, terrain.heightAt(from.x, from.z) + 1.0f, from.z},
+                       Quat::euler({0, yaw, 0}));
+        body->setVelocity(out * 20.0f);
+        run(3.0f);
+        const Vec3 at = car->transform().position();
+        EXPECT_LT(dot(at, out), fence) << "through the fence";
+        EXPECT_GT(dot(at, out), fence - 15.0f) << "it got there";
+        EXPECT_NEAR(at.y, terrain.heightAt(at.x, at.z), 2.0f) << "on the ground";
+    }
+    const Fog& haze = renderSettings(world).fog;
+    EXPECT_TRUE(haze.enabled);
+    EXPECT_LT(haze.end, mountain::kFarReach - mountain::kFenceInset)
+        << "the far land must not be seen to end";
 }
 
 TEST_F(MountainTest, AnSuvWithItsRideHeightRaisedClimbsAHundredMetresInTheMinute) {
