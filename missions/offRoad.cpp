@@ -30,10 +30,12 @@ void offRoad::start() {
     missionclock::run(world());
     lvl = keys().getInt(keys::City);
     Player = world().scene().findWithTag("Player");
-    if (!Player) log().error("offRoad: no car tagged Player, the altitude stays 0");
+    if (!Player) log().error("offRoad: no car tagged Player, nothing to measure");
 }
 
+// Without a car there is nothing to climb: no clock, no line, no result.
 void offRoad::update() {
+    if (!Player) return;
     if (lvl != kHighestPoint) {
         if (altTxt) altTxt->text = "Altitude: " + metres(Altitude);
         getHeight();
@@ -48,7 +50,7 @@ void offRoad::update() {
 }
 
 void offRoad::getHeight() {
-    if (!Player || !ground) return;
+    if (!ground) return;
     dir = ground->transform().position() - Player->transform().position();
     Altitude = -dir.y;
 }

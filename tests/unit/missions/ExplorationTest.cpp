@@ -282,13 +282,24 @@ TEST(BavarianCityTest, FreeRoamCountsNothingAndNeverEnds) {
 
 TEST(BavarianCityTest, NoRoadPiecesListedLeavesAFreeDriveAndSaysSoOnce) {
     CityLevel level;
+    level.world.keys().setInt(keys::Coins, 500);
     BavarianCity& mission = level.build(1, 0, 0);
-    level.world.runSeconds(1.0f, kFrame);
+    mission.percentage->text = "as built";
+    level.world.frame(kFrame);
+    // Whatever the triggers count, there is no 100 % to measure it against.
+    level.explored(3);
+    level.world.keys().setInt(keys::SpeedCam, 1);
+    level.world.runSeconds(BavarianCity::kEndDelay + 1.0f, kFrame);
     EXPECT_EQ(level.world.log().count(
                   "BavarianCity: no road sensors listed, the mission cannot be counted"),
               1);
     EXPECT_FALSE(mission.end);
     EXPECT_EQ(mission.exploration, 0.0f);
+    EXPECT_EQ(mission.timer, 0.0f);
+    EXPECT_EQ(mission.percentage->text, "as built");
+    EXPECT_FALSE(mission.men->getBool("on"));
+    EXPECT_EQ(level.world.time().timeScale, 1.0f);
+    EXPECT_EQ(level.world.keys().getInt(keys::Coins), 500);
 }
 
 }  // namespace

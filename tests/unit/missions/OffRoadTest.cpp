@@ -117,12 +117,22 @@ TEST(OffRoadTest, FreeDrivingShowsTheAltitudeAndNeverEnds) {
     EXPECT_EQ(m.world.time().timeScale, 1.0f);
 }
 
-TEST(OffRoadTest, WithoutAPlayerCarTheAltitudeStaysZeroAndItIsSaidOnce) {
-    Mountain m(1);
-    m.player->setTag("Untagged");
-    m.playToTheEnd();
-    EXPECT_EQ(m.world.log().count("offRoad: no car tagged Player, the altitude stays 0"), 1);
-    EXPECT_EQ(m.line(9), "TOTAL: 0c + 0xp");
+TEST(OffRoadTest, WithoutAPlayerCarTheMissionDoesNothingAndSaysSoOnce) {
+    for (int city : {0, 1}) {
+        SCOPED_TRACE(city);
+        Mountain m(city);
+        m.player->setTag("Untagged");
+        m.carAt(80.0f);
+        m.world.keys().setInt(keys::Coins, 1000);
+        m.mission->altTxt->text = "as built";
+        m.playToTheEnd();
+        EXPECT_EQ(m.world.log().count("offRoad: no car tagged Player, nothing to measure"), 1);
+        EXPECT_EQ(m.mission->altTxt->text, "as built");
+        EXPECT_EQ(m.mission->Altitude, 0.0f);
+        EXPECT_FALSE(m.mission->end->getBool("on")) << "no result without a climb";
+        EXPECT_EQ(m.world.time().timeScale, 1.0f);
+        EXPECT_EQ(m.world.keys().getInt(keys::Coins), 1000);
+    }
 }
 
 }  // namespace
