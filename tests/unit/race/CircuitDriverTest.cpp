@@ -12,42 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRaceSeconds = 150.0f;
-
-class CircuitDriverTest : public CircuitFixture {
-  protected:
-    // Runs until every car of cars has crossed the start line laps + 1 times (the first
-    // crossing starts its first lap); the lap times of each, and how far any car's middle
-    // ever got from the centre of the track.
-    struct Laps {
-        std::vector<std::vector<float>> times;
-        float widest = 0.0f;
-    };
-    Laps lap(const std::vector<GameObject*>& cars, size_t laps) {
-        Laps result;
-        result.times.resize(cars.size());
-        std::vector<float> lastCrossing(cars.size(), -1.0f);
-        std::vector<Vec3> before;
-        for (GameObject* c : cars) before.push_back(c->transform().position());
-        auto done = [&] {
-            return std::all_of(result.times.begin(), result.times.end(),
-                               [&](const auto& t) { return t.size() >= laps; });
-        };
-        for (float t = 0.0f; t < kRaceSeconds && !done(); t += kStep) {
-            step();
-            for (size_t i = 0; i < cars.size(); ++i) {
-                const Vec3 now = cars[i]->transform().position();
-                result.widest = std::max(result.widest, offCentre(now));
-                if (crossedStartLine(before[i], now)) {
-                    if (lastCrossing[i] >= 0.0f) result.times[i].push_back(t - lastCrossing[i]);
-                    lastCrossing[i] = t;
-                }
-                before[i] = now;
-            }
-        }
-        return result;
-    }
-};
+using CircuitDriverTest = CircuitFixture;
 
 // The opponents leave the grid, pass the player's car standing at its back (every lap) and
 // lap the circuit in a pack on the asphalt, none put back by hand.
@@ -55,18 +20,7 @@ TEST_F(CircuitDriverTest, ThreeOpponentsLapTheCircuitOnTheAsphaltWithinFifteenPe
     loadCircuit(0);
     const Vec3 playerAt = car->transform().position();
     release();
-    const Laps laps = lap(opponents, 2);
-    for (const auto& times : laps.times) ASSERT_EQ(times.size(), 2u) << "two laps each";
-    // The first lap starts slowly from the grid, the second is flying: each against its kind.
-    for (size_t n = 0; n < 2; ++n) {
-        float fastest = kRaceSeconds;
-        for (const auto& times : laps.times) fastest = std::min(fastest, times[n]);
-        EXPECT_GT(fastest, 20.0f) << "a lap of over a kilometre at racing speed";
-        for (size_t i = 0; i < opponents.size(); ++i)
-            EXPECT_LE(laps.times[i][n], fastest * 1.15f) << "opponent " << i << ", lap " << n + 1;
-    }
-    for (size_t i = 0; i < opponents.size(); ++i) EXPECT_EQ(driver(i).resets(), 0) << i;
-    EXPECT_LT(laps.widest, circuitlayout::kHalfWidth) << "always on the asphalt";
+    expectThePackLapsTwice();
     EXPECT_LT(distance(car->transform().position(), playerAt), 0.3f) << "nobody hit the player";
     EXPECT_EQ(world.keys().getInt("TrackLap"), 0) << "the checkpoints count the player only";
     EXPECT_EQ(world.keys().getInt("Chackpoint"), 0);

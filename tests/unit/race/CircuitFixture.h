@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 // grid, nobody released until a test writes "RaceStart" = 1.
 class CircuitFixture : public LevelFixture {
   protected:
+    static constexpr float kRaceSeconds = 150.0f;
+
     CircuitFixture() { registerCircuitTestTrack(world); }
 
     void loadCircuit(int opponentCar = 0) {
@@ -42,6 +45,56 @@ class CircuitFixture : public LevelFixture {
             circuitlayout::kStart + engine::Vec3{0, 0, circuitlayout::kLineAhead};
         const float reach = circuitlayout::kHalfWidth + circuitlayout::kRunOff;
         return before.z < line.z && after.z >= line.z && std::abs(after.x - line.x) < reach;
+    }
+
+    // Runs until every car of cars has crossed the start line laps + 1 times (the first
+    // crossing starts its first lap); the lap times of each, and how far any car's middle
+    // ever got from the centre of the track.
+    struct Laps {
+        std::vector<std::vector<float>> times;
+        float widest = 0.0f;
+    };
+    Laps lap(const std::vector<engine::GameObject*>& cars, size_t laps) {
+        Laps result;
+        result.times.resize(cars.size());
+        std::vector<float> lastCrossing(cars.size(), -1.0f);
+        std::vector<engine::Vec3> before;
+        for (engine::GameObject* c : cars) before.push_back(c->transform().position());
+        auto done = [&] {
+            return std::all_of(result.times.begin(), result.times.end(),
+                               [&](const auto& t) { return t.size() >= laps; });
+        };
+        for (float t = 0.0f; t < kRaceSeconds && !done(); t += kStep) {
+            step();
+            for (size_t i = 0; i < cars.size(); ++i) {
+                const engine::Vec3 now = cars[i]->transform().position();
+                result.widest = std::max(result.widest, offCentre(now));
+                if (crossedStartLine(before[i], now)) {
+                    if (lastCrossing[i] >= 0.0f) result.times[i].push_back(t - lastCrossing[i]);
+                    lastCrossing[i] = t;
+                }
+                before[i] = now;
+            }
+        }
+        return result;
+    }
+
+    // The opponents, released, lap twice in a pack: each lap within 15 % of the fastest of its
+    // kind (the first starts slowly from the grid, the second is flying), on the asphalt, none
+    // put back by hand.
+    void expectThePackLapsTwice() {
+        const Laps laps = lap(opponents, 2);
+        for (const auto& times : laps.times) ASSERT_EQ(times.size(), 2u) << "two laps each";
+        for (size_t n = 0; n < 2; ++n) {
+            float fastest = kRaceSeconds;
+            for (const auto& times : laps.times) fastest = std::min(fastest, times[n]);
+            EXPECT_GT(fastest, 20.0f) << "a lap of over a kilometre at racing speed";
+            for (size_t i = 0; i < opponents.size(); ++i)
+                EXPECT_LE(laps.times[i][n], fastest * 1.15f)
+                    << "opponent " << i << ", lap " << n + 1;
+        }
+        for (size_t i = 0; i < opponents.size(); ++i) EXPECT_EQ(driver(i).resets(), 0) << i;
+        EXPECT_LT(laps.widest, circuitlayout::kHalfWidth) << "always on the asphalt";
     }
 
     std::vector<engine::GameObject*> opponents;

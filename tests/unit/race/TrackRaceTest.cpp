@@ -15,7 +15,7 @@
 #include "missions/RaceController.h"
 #include "scenes/levels/CityLevel.h"
 #include "scenes/tuning/CircuitLayout.h"
-#include "unit/missions/LevelFixture.h"
+#include "unit/race/CircuitFixture.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CircuitDriver.h"
 #include "vehicle/DriverSeat.h"
@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 // The track race in the city, played through its laps panel with a finger and the keyboard.
-class TrackRaceTest : public LevelFixture {
+class TrackRaceTest : public CircuitFixture {
   protected:
     TrackRaceTest() { registerCity(world); }
 
@@ -39,6 +39,7 @@ class TrackRaceTest : public LevelFixture {
         step();  // the level has started (and frozen itself for the laps)
         mission = world.scene().findComponent<LevelCityScript>();
         opponents = world.scene().findAllWithTag("AIcar");
+        circuit = world.scene().findComponent<WaypointCircuit>();
         coinsBefore = world.keys().getInt("Coins");
         xpBefore = world.keys().getFloat("XP");
     }
@@ -67,7 +68,6 @@ class TrackRaceTest : public LevelFixture {
     }
 
     LevelCityScript* mission = nullptr;
-    std::vector<GameObject*> opponents;
     std::int32_t coinsBefore = 0;
     float xpBefore = 0.0f;
 };
@@ -162,6 +162,17 @@ TEST_F(TrackRaceTest, TheCountdownHoldsEveryoneUntilGoAndReleasesTheOpponentsThe
     EXPECT_EQ(mission->PenaltyTot->text, "0/3");
     EXPECT_EQ(world.scene().findComponent<MapFollow>()->Opponent, opponents[0])
         << "the map follows the first opponent";
+}
+
+// The city's circuit with the city round it, from the countdown on: the same pack of the first
+// three cars of the catalogue laps as on the bare circuit.
+TEST_F(TrackRaceTest, AfterGoTheOpponentsLapTheCitysCircuitInAPackOnTheAsphalt) {
+    startRace(0, 0);
+    enterLaps("3");
+    ASSERT_TRUE(runUntil([&] { return world.keys().getInt("RaceStart") == 1; }, 6.0f));
+    expectThePackLapsTwice();
+    EXPECT_EQ(world.keys().getInt("TrackLap"), 0) << "the player, on the grid, laps nothing";
+    EXPECT_EQ(timeScale(), 1.0f) << "the race goes on";
 }
 
 // A lap counts only when every checkpoint has been passed in order: 1, 3, 2, 3 counts 1, 2 and
