@@ -6,6 +6,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsState.h"
+#include "engine/physics/RigidBodyImpl.h"
 #include "engine/physics/SolidRayCallback.h"
 
 namespace engine {
@@ -38,13 +39,16 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
     state_->dynamics.setGravity(state_->gravity);
 }
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) {
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           const RigidBody* ignored) {
     Vec3 dir = direction.normalized();
     if (dir == Vec3::zero() || !(maxDistance > 0.0f)) return false;
     float length = std::min(maxDistance, kLongestRay);
     flush();
     btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-    SolidRayCallback ray(from, to);
+    const btCollisionObject* skip =
+        ignored && ignored->impl_ && ignored->impl_->body ? ignored->impl_->body.get() : nullptr;
+    SolidRayCallback ray(from, to, skip);
     state_->dynamics.rayTest(from, to, ray);
     if (!ray.hasHit()) return false;
     hit.point = toVec(ray.m_hitPointWorld);

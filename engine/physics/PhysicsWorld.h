@@ -42,7 +42,9 @@ class PhysicsWorld : public WorldSystem {
     void setGravity(Vec3 gravity);
 
     // Closest collider along the ray, triggers excluded. direction need not be normalised.
-    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
+    // The colliders of ignored, if given, are passed through (a camera looking past its car).
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 const RigidBody* ignored = nullptr);
 
     void physicsStep(World& world, float dt) override;
     void sceneUnloading(World& world) override;

@@ -157,6 +157,26 @@ TEST_F(PhysicsEventsTest, RaycastHitsSolidsAndPassesThroughTriggers) {
     EXPECT_FALSE(physics.raycast({3, 10, 0}, {0, 1, 0}, 100.0f, hit));
 }
 
+// A camera behind its car looks for walls, not for the car it follows.
+TEST_F(PhysicsEventsTest, ARaycastCanPassThroughOneBody) {
+    addGround();
+    GameObject& car = addBox("Car", {0, 0.5f, 0}, {2, 1, 4}, 1000.0f);
+    GameObject& other = addBox("Other", {0, 0.5f, 6}, {2, 1, 4}, 1000.0f);
+    GameObject& wall = addBox("Wall", {0, 2, -5}, {10, 4, 1}, 0.0f);
+    steps(1);
+    const RigidBody* body = car.getComponent<RigidBody>();
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({0, 0.5f, 0}, {0, 0, -1}, 20.0f, hit, body));
+    EXPECT_EQ(hit.object, &wall);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(physics.raycast({0, 0.5f, 0}, {0, 0, 1}, 20.0f, hit, body));
+    EXPECT_EQ(hit.object, &other) << "only the one body is passed through";
+    ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit, body));
+    EXPECT_EQ(hit.object, world.scene().find("Ground"));
+    ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_EQ(hit.object, &car) << "without it, the body is hit";
+}
+
 TEST_F(PhysicsEventsTest, RaycastNamesEachMergedSceneryBox) {
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 20; ++i)
