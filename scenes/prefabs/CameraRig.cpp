@@ -12,6 +12,7 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "instruments/CameraBoom.h"
 #include "instruments/CameraTouch.h"
 #include "instruments/CarCam.h"
 #include "instruments/SimpleActivatorMenu.h"
@@ -44,11 +45,21 @@ constexpr std::array<View, 4> kViews = {{
 // Under the dashboard and the driving controls, so their widgets take their touches first.
 constexpr int kTouchAreaOrder = -1;
 
+// The outside views hang their camera from a boom that keeps it on the car's side of walls.
+GameObject& cameraHolder(engine::Scene& scene, GameObject& car, GameObject& rig, const View& view) {
+    if (view.inside) return rig;
+    GameObject& boom = scene.createObject(std::string("Boom") + view.name, &rig);
+    boom.addComponent<CameraBoom>().car = &car;
+    return boom;
+}
+
 CarCam& addView(engine::Scene& scene, GameObject& car, const View& view, bool shown) {
     GameObject& rig = scene.createObject(view.name, &car);
     auto& cam = rig.addComponent<CarCam>();
     cam.insideCam = view.inside;
-    GameObject& eye = scene.createObject(std::string("Camera") + view.name, &rig);
+    GameObject& holder = cameraHolder(scene, car, rig, view);
+    GameObject& eye = scene.createObject(std::string("Camera") + view.name, &holder);
+    if (auto* boom = holder.getComponent<CameraBoom>()) boom->eye = &eye;
     const auto* controller = car.getComponent<CarController>();
     eye.transform().setLocalPosition(
         view.inside ? driverEye(controller ? controller->CurrentCar : 0) : view.eye);

@@ -118,6 +118,37 @@ TEST_F(CityLevelTest, IsSceneThreeAndStartsTheCarOnTheAvenue) {
               place(world.scene().findComponent<LevelCityScript>()));
 }
 
+// A car left with its tail against a building, as after a crash: the chase camera comes in
+// front of the wall instead of showing the car from inside the building, and goes back out
+// behind the car as it drives away.
+TEST_F(CityLevelTest, BackedAgainstAWallTheChaseCameraStaysOnTheCarsSideOfIt) {
+    load(kCityScene);
+    PhysicsWorld& physics = world.service<PhysicsWorld>();
+    const Vec3 start = car->transform().position();
+    RaycastHit wall;
+    ASSERT_TRUE(physics.raycast(start + Vec3{0, 3, 0}, {1, 0, 0}, 60.0f, wall, body));
+    ASSERT_LT(wall.normal.x, -0.9f) << "a wall facing the avenue, hit " << wall.object->name();
+    body->teleport({wall.point.x - 2.7f, 0.3f, start.z}, Quat::lookRotation({-1, 0, 0}));
+    body->setVelocity({});
+    run(3.0f);
+    const GameObject& eye = object("Camera1");
+    auto lineToEye = [&] {
+        return eye.transform().position() - (car->transform().position() + Vec3{0, 1, 0});
+    };
+    RaycastHit between;
+    const Vec3 line = lineToEye();
+    EXPECT_FALSE(physics.raycast(car->transform().position() + Vec3{0, 1, 0}, line,
+                                 line.magnitude(), between, body))
+        << "the camera looks at the car through " << (between.object ? between.object->name() : "");
+    EXPECT_LT(eye.transform().position().x, wall.point.x) << "in front of the wall";
+
+    holdGas();
+    run(3.0f);
+    releaseGas();
+    run(2.0f);
+    EXPECT_GT(lineToEye().magnitude(), 6.0f) << "back out at its place behind the car";
+}
+
 TEST_F(CityLevelTest, EveryHidingPlaceCanBeDrivenToFromTheStart) {
     load(kCityScene);
     body->teleport({2000.0f, 0.0f, 2000.0f}, Quat::identity());  // out of the rays' way
