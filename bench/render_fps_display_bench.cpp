@@ -3,11 +3,15 @@
 // iteration is one frame; "fps" is the figure to read. After the timed frames, a few more are
 // drawn waiting for each pass to finish, and the mean milliseconds of each part of the frame
 // are reported: sync (mirroring the scene, building the interface), scene (the 3D view),
-// minimap, mirror (in the cockpit runs, with the rear-view mirror switched on), interface and
-// present (the swap). Run it under Xvfb; scripts/render-fps.sh runs it with all cores and with two
+// minimap, mirror (in the cockpit runs, with the rear-view mirror switched on), upscale (the
+// low preset's stretch of its smaller scene over the window), interface and present (the
+// swap). "cpu_ms" is the processor time of a frame on all threads. Run it under Xvfb; scripts/render-fps.sh runs it with all cores and with two
 // pinned cores (LP_NUM_THREADS=2), as a slow phone would draw.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 #include "LevelBench.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +39,24 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kSplitFrames = 120;
 // The race's countdown and its start: the pack is under way by then.
 constexpr int kRaceWarmUpFrames = 600;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The timed frames, with the frame rate and the processor time each frame took on all of the
+// process's threads (the rasteriser's too): on a machine shared with other work, that figure
+// moves far less than the frame rate does.
+void timeFrames(benchmark::State& state, engine::Application& app) {
+    const double cpuStart = processCpuSeconds();
+    for (auto _ : state) app.step();
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] =
+        (processCpuSeconds() - cpuStart) * 1e3 / double(std::max<int64_t>(1, state.iterations()));
+}
 
 void reportSplit(benchmark::State& state, engine::Application& app) {
     engine::FrameProfile& profile = app.renderer().profile();
@@ -78,9 +100,7 @@ void drawLevel(benchmark::State& state, const char* level, const char* preset, V
     for (int i = 0; i < kWarmUpFrames; ++i) app.step();
     if (view == View::CockpitWithMirror) showCockpitAndMirror(bench.world());
     for (int i = 0; i < kWarmUpFrames; ++i) app.step();
-    for (auto _ : state) app.step();
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    timeFrames(state, app);
     reportSplit(state, app);
 }
 
@@ -112,9 +132,7 @@ void drawRace(benchmark::State& state, const char* preset) {
     autopilot.waitForRaceStart = false;
     car.getComponent<DriverSeat>()->setDriver(&autopilot);
     for (int i = 0; i < kRaceWarmUpFrames; ++i) app.step();
-    for (auto _ : state) app.step();
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    timeFrames(state, app);
     reportSplit(state, app);
 }
 

@@ -24,6 +24,10 @@ namespace {
 constexpr float kFullScale = 0.999f;
 constexpr float kMinScale = 0.25f;
 constexpr int kMinTextureSize = 1;
+// The stretched scene has a viewport of its own just under the interface's, so its cost shows
+// apart in the frame profile; only its quad is seen there, and only there.
+constexpr int kStretchZOrder = OgreViews::kInterfaceZOrder - 1;
+constexpr Ogre::uint32 kStretchMask = 1u << 31;
 
 void useShaderScheme(Ogre::Viewport& viewport) {
     viewport.setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
@@ -42,6 +46,7 @@ OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceSc
     interfaceViewport_->setClearEveryFrame(false);
     interfaceViewport_->setShadowsEnabled(false);
     interfaceViewport_->setSkiesEnabled(false);
+    interfaceViewport_->setVisibilityMask(~kStretchMask);
     useShaderScheme(*interfaceViewport_);
 }
 
@@ -79,6 +84,8 @@ void OgreViews::destroySceneTarget() {
     hideViewsOn(*sceneTexture_->getBuffer()->getRenderTarget());
     if (quad_) quad_->detachFromParent();
     quad_.reset();
+    window_.removeViewport(kStretchZOrder);
+    stretchViewport_ = nullptr;
     Ogre::MaterialManager::getSingleton().remove(upscale_);
     upscale_.reset();
     Ogre::TextureManager::getSingleton().remove(sceneTexture_);
@@ -112,7 +119,15 @@ void OgreViews::rebuildSceneTarget() {
     quad_->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
     quad_->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
     quad_->setMaterial(upscale_);
+    quad_->setVisibilityFlags(kStretchMask);
     interfaceScene_.getRootSceneNode()->attachObject(quad_.get());
+    stretchViewport_ = window_.addViewport(interfaceCamera_, kStretchZOrder);
+    stretchViewport_->setClearEveryFrame(false);
+    stretchViewport_->setOverlaysEnabled(false);
+    stretchViewport_->setShadowsEnabled(false);
+    stretchViewport_->setSkiesEnabled(false);
+    stretchViewport_->setVisibilityMask(kStretchMask);
+    useShaderScheme(*stretchViewport_);
 }
 
 Ogre::RenderTarget& OgreViews::targetFor(const engine::RenderTexturePtr& texture) {
@@ -201,6 +216,7 @@ const engine::RenderTexture* OgreViews::findTexture(const std::string& name) con
 
 std::string OgreViews::passOf(const Ogre::Viewport& viewport) const {
     if (&viewport == interfaceViewport_) return "interface";
+    if (&viewport == stretchViewport_) return "upscale";
     const Ogre::RenderTarget* target = viewport.getTarget();
     for (const auto& [key, entry] : textures_) {
         auto source = entry.source.lock();

@@ -57,8 +57,8 @@ class OgreViews {
     Ogre::TexturePtr textureOf(const engine::RenderTexture& texture) const;
     // A live render texture a camera draws into, by name.
     const engine::RenderTexture* findTexture(const std::string& name) const;
-    // What a viewport draws: "scene" for the screen's cameras, "interface", or the name of the
-    // render texture it draws into.
+    // What a viewport draws: "scene" for the screen's cameras, "upscale" for the stretch of
+    // their smaller picture, "interface", or the name of the render texture it draws into.
     std::string passOf(const Ogre::Viewport& viewport) const;
 
   private:
@@ -85,6 +85,7 @@ class OgreViews {
     Ogre::TexturePtr sceneTexture_;
     Ogre::MaterialPtr upscale_;
     std::unique_ptr<Ogre::Rectangle2D> quad_;
+    Ogre::Viewport* stretchViewport_ = nullptr;
 };
 
 }  // namespace engine
