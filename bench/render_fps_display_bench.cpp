@@ -5,8 +5,9 @@
 // are reported: sync (mirroring the scene, building the interface), scene (the 3D view),
 // minimap, mirror (in the cockpit runs, with the rear-view mirror switched on), upscale (the
 // low preset's stretch of its smaller scene over the window), interface and present (the
-// swap). "cpu_ms" is the processor time of a frame on all threads. Run it under Xvfb; scripts/render-fps.sh runs it with all cores and with two
-// pinned cores (LP_NUM_THREADS=2), as a slow phone would draw.
+// swap). "cpu_ms" is the processor time of a frame on all threads. Run it under Xvfb;
+// scripts/render-fps.sh runs it with all cores and with two pinned cores (LP_NUM_THREADS=2), as a
+// slow phone would draw.
 
 #include <benchmark/benchmark.h>
 

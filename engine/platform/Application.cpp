@@ -55,11 +55,12 @@ Application::Application(engine::World& world, const engine::LaunchOptions& opti
     engine::installAudio(world);
     FfmpegVideo::install(world);
     videoTextures_ = std::make_unique<OgreVideoTextures>();
-    pictures_ = std::make_unique<OgrePictureTextures>(engine::PictureLibrary::of(world));
+    pictures_ = std::make_unique<OgrePictureTextures>(engine::PictureLibrary::of(world),
+                                                      renderer_->pictureAtlas());
     // A raw image names a camera's render texture or a video player's picture; an image
     // names one of the pictures the game put in the world's picture library.
     interface_ = std::make_unique<engine::ImGuiUiRenderer>(
-        world, renderer_->fonts(), [this](const std::string& name) -> ImTextureID {
+        world, renderer_->fonts(), [this](const std::string& name) -> UiTexture {
             if (void* texture = renderer_->imguiTexture(name)) return texture;
             if (void* texture = videoTextures_->imguiTexture(name)) return texture;
             return pictures_->imguiTexture(name);

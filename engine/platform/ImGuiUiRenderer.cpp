@@ -61,24 +61,24 @@ ImVec2 uvAt(const Rect& full, Vec2 p, const Rect& uv) {
     return {uv.x + u * uv.width, uv.y + v * uv.height};
 }
 
-void quadWithUv(ImDrawList& list, ImTextureID tex, const Quad& q, const Rect& full,
+// uv: the texture coordinates of the whole rectangle.
+void quadWithUv(ImDrawList& list, const UiTexture& tex, const Quad& q, const Rect& full,
                 const Rect& part, const Rect& uv, ImU32 col) {
     ImVec2 uv0 = uvAt(full, part.min(), uv), uv2 = uvAt(full, part.max(), uv);
-    if (tex)
-        list.AddImageQuad(tex, q[0], q[1], q[2], q[3], uv0, {uv2.x, uv0.y}, uv2, {uv0.x, uv2.y},
+    if (tex.found)
+        list.AddImageQuad(tex.id, q[0], q[1], q[2], q[3], uv0, {uv2.x, uv0.y}, uv2, {uv0.x, uv2.y},
                           col);
     else
         list.AddQuadFilled(q[0], q[1], q[2], q[3], col);
 }
 
-void fan(ImDrawList& list, ImTextureID tex, const std::vector<Vec2>& points, const Rect& full,
+void fan(ImDrawList& list, const UiTexture& tex, const std::vector<Vec2>& points, const Rect& full,
          const Turn& turn, ImU32 col) {
     if (points.size() < 3) return;
-    if (tex) list.PushTextureID(tex);
+    if (tex.found) list.PushTextureID(tex.id);
     ImVec2 white = ImGui::GetFontTexUvWhitePixel();
-    const Rect unit{0, 0, 1, 1};
     auto vertex = [&](Vec2 p) {
-        list.PrimWriteVtx(turn(p), tex ? uvAt(full, p, unit) : white, col);
+        list.PrimWriteVtx(turn(p), tex.found ? uvAt(full, p, tex.uv) : white, col);
     };
     int triangles = static_cast<int>(points.size()) - 2;
     list.PrimReserve(triangles * 3, triangles * 3);
@@ -89,7 +89,7 @@ void fan(ImDrawList& list, ImTextureID tex, const std::vector<Vec2>& points, con
         vertex(points[i + 1]);
         for (int k = 0; k < 3; ++k) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
     }
-    if (tex) list.PopTextureID();
+    if (tex.found) list.PopTextureID();
 }
 
 // Lines of text as drawn in a given width: explicit breaks, then word wrap when asked.
@@ -122,12 +122,12 @@ std::vector<std::string_view> lines(const ImFont& font, float size, std::string_
 ImGuiUiRenderer::ImGuiUiRenderer(World& world, const UiFonts& fonts, TextureLookup textures)
     : world_(world), fonts_(fonts), textures_(std::move(textures)) {}
 
-ImTextureID ImGuiUiRenderer::texture(const std::string& name) {
-    if (name.empty()) return ImTextureID{};
-    ImTextureID id = textures_ ? textures_(name) : ImTextureID{};
-    if (!id && missing_.insert(name).second)
+UiTexture ImGuiUiRenderer::texture(const std::string& name) {
+    if (name.empty()) return {};
+    UiTexture found = textures_ ? textures_(name) : UiTexture{};
+    if (!found.found && missing_.insert(name).second)
         world_.log().error("UI: no picture named \"" + name + "\"; drawing its colour");
-    return id;
+    return found;
 }
 
 void ImGuiUiRenderer::draw() {
@@ -193,9 +193,10 @@ void ImGuiUiRenderer::drawImage(ImDrawList& list, const Image& image, const UiFr
     Color c{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
             image.color.a * tint.a};
     ImU32 col = packed(c, frame.alpha);
-    ImTextureID tex = texture(image.sprite);
+    UiTexture tex = texture(image.sprite);
     Turn turn = Turn::of(image.gameObject(), frame.rect);
-    if (tex && image.sliceBorder > 0.0f && image.pictureSize.x > 0.0f && image.pictureSize.y > 0.0f)
+    if (tex.found && image.sliceBorder > 0.0f && image.pictureSize.x > 0.0f &&
+        image.pictureSize.y > 0.0f)
         return drawSliced(list, image, tex, frame, col);
     if (image.fillMethod == FillMethod::Radial360) {
         fan(list, tex, image.radialFan(frame.rect), frame.rect, turn, col);
@@ -203,12 +204,12 @@ void ImGuiUiRenderer::drawImage(ImDrawList& list, const Image& image, const UiFr
     }
     Rect part = image.filledRect(frame.rect);
     if (part.width <= 0.0f || part.height <= 0.0f) return;
-    quadWithUv(list, tex, turn.quad(part), frame.rect, part, {0, 0, 1, 1}, col);
+    quadWithUv(list, tex, turn.quad(part), frame.rect, part, tex.uv, col);
 }
 
 // Nine parts: corners at their own size, edges stretched along, the middle both ways. A
 // widget smaller than two borders shrinks its corners to fit.
-void ImGuiUiRenderer::drawSliced(ImDrawList& list, const Image& image, ImTextureID tex,
+void ImGuiUiRenderer::drawSliced(ImDrawList& list, const Image& image, const UiTexture& tex,
                                  const UiFrame& frame, ImU32 col) {
     const Rect& r = frame.rect;
     float border = std::min({image.sliceBorder * frame.pixelsPerUnit, r.width / 2, r.height / 2});
@@ -221,15 +222,18 @@ void ImGuiUiRenderer::drawSliced(ImDrawList& list, const Image& image, ImTexture
     for (int row = 0; row < 3; ++row)
         for (int col_ = 0; col_ < 3; ++col_) {
             if (xs[col_ + 1] <= xs[col_] || ys[row + 1] <= ys[row]) continue;
-            list.AddImage(tex, {xs[col_], ys[row]}, {xs[col_ + 1], ys[row + 1]},
-                          {us[col_], vs[row]}, {us[col_ + 1], vs[row + 1]}, col);
+            const Rect part =
+                tex.part(Rect::fromMinMax({us[col_], vs[row]}, {us[col_ + 1], vs[row + 1]}));
+            list.AddImage(tex.id, {xs[col_], ys[row]}, {xs[col_ + 1], ys[row + 1]}, im(part.min()),
+                          im(part.max()), col);
         }
 }
 
 void ImGuiUiRenderer::drawRawImage(ImDrawList& list, const RawImage& image, const UiFrame& frame) {
     Turn turn = Turn::of(image.gameObject(), frame.rect);
-    quadWithUv(list, texture(image.texture), turn.quad(frame.rect), frame.rect, frame.rect,
-               image.uvRect, packed(image.color, frame.alpha));
+    UiTexture tex = texture(image.texture);
+    quadWithUv(list, tex, turn.quad(frame.rect), frame.rect, frame.rect, tex.part(image.uvRect),
+               packed(image.color, frame.alpha));
 }
 
 void ImGuiUiRenderer::drawText(ImDrawList& list, const Text& text, const UiFrame& frame) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/ui/UiFrame.h"
+#include "engine/platform/UiTexture.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ class World;
 // are routed by the engine's own event routing.
 class ImGuiUiRenderer {
   public:
-    // Finds a picture or render texture by name; returns 0 when there is none.
-    using TextureLookup = std::function<ImTextureID(const std::string& name)>;
+    // Finds a picture or render texture by name; not found when there is none.
+    using TextureLookup = std::function<UiTexture(const std::string& name)>;
 
     static constexpr float kPressedTint = 0.78f;   // a held button darkens
     static constexpr float kDisabledAlpha = 0.5f;  // a button that cannot be pressed fades
@@ -46,12 +47,12 @@ class ImGuiUiRenderer {
     void drawNode(ImDrawList& list, GameObject& object, const UiFrame& frame);
     void drawParts(ImDrawList& list, GameObject& object, const UiFrame& frame);
     void drawImage(ImDrawList& list, const Image& image, const UiFrame& frame, Color tint);
-    void drawSliced(ImDrawList& list, const Image& image, ImTextureID tex, const UiFrame& frame,
-                    ImU32 col);
+    void drawSliced(ImDrawList& list, const Image& image, const UiTexture& tex,
+                    const UiFrame& frame, ImU32 col);
     void drawRawImage(ImDrawList& list, const RawImage& image, const UiFrame& frame);
     void drawText(ImDrawList& list, const Text& text, const UiFrame& frame);
     void drawField(ImDrawList& list, const InputField& field, const UiFrame& frame);
-    ImTextureID texture(const std::string& name);
+    UiTexture texture(const std::string& name);
 
     World& world_;
     const UiFonts& fonts_;

@@ -5,27 +5,34 @@
 #include <OgreOverlayManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
+#include <OgreTextureManager.h>
 #include <imgui.h>
 
 namespace engine {
 
 namespace {
 constexpr int kOverlayZOrder = 300;
-constexpr const char* kMaterial = "ImGui/material";  // the overlay's own
+constexpr const char* kMaterial = "ImGui/material";     // the overlay's own
+constexpr const char* kAtlasTexture = "ImGui/FontTex";  // as the overlay names it
 
 }  // namespace
 
 OgreImGui::OgreImGui(engine::Log& log) : overlay_(new Ogre::ImGuiOverlay()) {
     ImGuiIO& io = ImGui::GetIO();  // the overlay has made ImGui's context
     io.IniFilename = nullptr;      // no imgui.ini next to the game
-    // Fonts go into the atlas before the overlay shows and turns it into a texture.
+    // Fonts and the pictures' room go into the atlas before the overlay shows and turns it into
+    // a texture.
     fonts_ = engine::UiFonts::addTo(*io.Fonts, log);
+    pictures_ = std::make_unique<ImGuiPictureAtlas>(*io.Fonts);
     overlay_->setZOrder(kOverlayZOrder);
     overlay_->show();
+    pictures_->attach(
+        Ogre::TextureManager::getSingleton().getByName(kAtlasTexture, Ogre::RGN_INTERNAL));
     Ogre::OverlayManager::getSingleton().addOverlay(overlay_);  // which now owns it
 }
 
 OgreImGui::~OgreImGui() {
+    pictures_.reset();  // lets go of the atlas's texture before the overlay removes it
     Ogre::OverlayManager::getSingleton().destroy(overlay_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "engine/platform/ImGuiPictureAtlas.h"
 #include "engine/platform/UiFonts.h"
 
 namespace Ogre {
@@ -14,8 +16,8 @@ class Log;
 namespace engine {
 
 // Dear ImGui drawn through OGRE's ImGui overlay, on top of the 3D picture at the window's full
-// resolution, with the interface's DejaVu fonts in the atlas. ImGui only draws: the game's
-// widgets route touches, clicks and typed text themselves.
+// resolution, with the interface's DejaVu fonts and room for its pictures in the atlas. ImGui
+// only draws: the game's widgets route touches, clicks and typed text themselves.
 class OgreImGui {
   public:
     using Drawer = std::function<void(int width, int height)>;
@@ -31,12 +33,14 @@ class OgreImGui {
     // Closes a frame the overlay did not render (a minimised window), so the next can start.
     void finishFrame();
     const engine::UiFonts& fonts() const { return fonts_; }
+    ImGuiPictureAtlas& pictures() { return *pictures_; }
 
   private:
     void settleFontTexture();
 
     Ogre::ImGuiOverlay* overlay_;
     engine::UiFonts fonts_;
+    std::unique_ptr<ImGuiPictureAtlas> pictures_;
     Drawer drawer_;
     int framesBuilt_ = 0;
 };

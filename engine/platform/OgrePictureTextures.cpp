@@ -2,8 +2,11 @@
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreTextureManager.h>
+#include <imgui.h>
 
 #include <cstdint>
+
+#include "engine/platform/ImGuiPictureAtlas.h"
 
 namespace engine {
 
@@ -12,8 +15,9 @@ namespace {
 constexpr const char* kTexturePrefix = "picture/";
 }  // namespace
 
-OgrePictureTextures::OgrePictureTextures(const engine::PictureLibrary& library)
-    : library_(library) {}
+OgrePictureTextures::OgrePictureTextures(const engine::PictureLibrary& library,
+                                         ImGuiPictureAtlas& atlas)
+    : library_(library), atlas_(atlas) {}
 
 OgrePictureTextures::~OgrePictureTextures() {
     auto* manager = Ogre::TextureManager::getSingletonPtr();
@@ -21,18 +25,19 @@ OgrePictureTextures::~OgrePictureTextures() {
         if (manager) manager->remove(texture);
 }
 
-void* OgrePictureTextures::imguiTexture(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it == textures_.end()) {
+UiTexture OgrePictureTextures::imguiTexture(const std::string& name) {
+    auto it = places_.find(name);
+    if (it == places_.end()) {
         const engine::Picture* picture = library_.find(name);
-        if (!picture || picture->empty()) return nullptr;
-        it = textures_.emplace(name, upload(name, *picture)).first;
+        if (!picture || picture->empty()) return {};
+        it = places_.emplace(name, upload(name, *picture)).first;
     }
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(it->second->getHandle()));
+    return it->second;
 }
 
-Ogre::TexturePtr OgrePictureTextures::upload(const std::string& name,
-                                             const engine::Picture& picture) {
+UiTexture OgrePictureTextures::upload(const std::string& name, const engine::Picture& picture) {
+    // The atlas's texture is the one ImGui draws its letters with.
+    if (auto part = atlas_.place(picture)) return {ImGui::GetIO().Fonts->TexID, *part};
     auto width = static_cast<Ogre::uint32>(picture.width);
     auto height = static_cast<Ogre::uint32>(picture.height);
     Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
@@ -42,7 +47,8 @@ Ogre::TexturePtr OgrePictureTextures::upload(const std::string& name,
     auto* pixels = const_cast<std::uint8_t*>(picture.rgba.data());
     texture->getBuffer()->blitFromMemory(
         Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, pixels));
-    return texture;
+    textures_[name] = texture;
+    return {reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->getHandle()))};
 }
 
 }  // namespace engine

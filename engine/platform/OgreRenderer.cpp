@@ -123,6 +123,10 @@ std::string OgreRenderer::deviceName() const {
     return caps ? caps->getDeviceName() : std::string();
 }
 
+ImGuiPictureAtlas& OgreRenderer::pictureAtlas() {
+    return imgui_->pictures();
+}
+
 int OgreRenderer::width() const {
     return int(context_->window().getWidth());
 }

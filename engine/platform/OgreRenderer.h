@@ -24,6 +24,7 @@ class UiFonts;
 namespace engine {
 
 class FrameProfile;
+class ImGuiPictureAtlas;
 class OgreFrameGrab;
 class OgreImGui;
 class OgreLabelFont;
@@ -57,6 +58,8 @@ class OgreRenderer : public engine::WorldSystem {
     // pixels, to draw with ImGui, in the fonts of fonts().
     void setOverlayDrawer(std::function<void(int width, int height)> drawer);
     const engine::UiFonts& fonts() const;
+    // Room for the interface's pictures in the texture its letters are drawn from.
+    ImGuiPictureAtlas& pictureAtlas();
 
     void setPreset(const RenderPreset& preset);
     const RenderPreset& preset() const { return preset_; }

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <imgui.h>
 
 #include <string>
 #include <vector>
@@ -10,15 +11,28 @@
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/PictureLibrary.h"
+#include "engine/core/ui/PicturePainter.h"
 #include "engine/core/ui/RawImage.h"
 #include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
 #include "engine/core/ui/UiEvents.h"
 #include "engine/platform/ImGuiUiRenderer.h"
+#include "engine/platform/OgrePictureTextures.h"
 #include "engine/platform/SdlInput.h"
 
 using namespace engine;
 
 namespace {
+
+// Half red, half blue: a picture drawn from the wrong part of a texture shows it.
+void redThenBlue(PicturePainter& p) {
+    const Vec2 half = p.size() * 0.5f;
+    p.fill(shape::roundedBox(p.centre(), half, 0.0f), Color::red());
+    p.fill(shape::intersect(shape::roundedBox(p.centre(), half, 0.0f),
+                            shape::halfPlane(p.centre(), {1.0f, 0.0f})),
+           Color::blue());
+}
 
 // The widgets drawn by the OGRE renderer into the window, and pressed through SDL's queue.
 class InterfaceOnScreenTest : public RenderFixture {
@@ -28,12 +42,19 @@ class InterfaceOnScreenTest : public RenderFixture {
         UiEvents::install(*world);
         sdl = std::make_unique<SdlInput>(world->service<Input>(), world->service<Screen>(),
                                          window->sdl(), world->log());
-        ui = std::make_unique<ImGuiUiRenderer>(*world, renderer->fonts(), [](const std::string& n) {
-            return static_cast<ImTextureID>(renderer->imguiTexture(n));
-        });
+        pictures = std::make_unique<OgrePictureTextures>(library, renderer->pictureAtlas());
+        ui = std::make_unique<ImGuiUiRenderer>(*world, renderer->fonts(),
+                                               [this](const std::string& n) -> UiTexture {
+                                                   if (void* texture = renderer->imguiTexture(n))
+                                                       return texture;
+                                                   return pictures->imguiTexture(n);
+                                               });
         renderer->setOverlayDrawer([this](int w, int h) {
             world->service<Screen>().setSize(w, h);
             ui->draw();
+            draws = 0;
+            for (const ImDrawCmd& command : ImGui::GetBackgroundDrawList()->CmdBuffer)
+                draws += command.ElemCount > 0;
         });
         canvas = &world->scene().createObject("canvas");
         canvas->addComponent<Canvas>().referenceResolution = {kWidth, kHeight};
@@ -42,6 +63,7 @@ class InterfaceOnScreenTest : public RenderFixture {
     void TearDown() override {
         renderer->setOverlayDrawer(nullptr);
         ui.reset();
+        pictures.reset();
         sdl.reset();
         RenderFixture::TearDown();
     }
@@ -68,9 +90,18 @@ class InterfaceOnScreenTest : public RenderFixture {
         return image.pixels[(size_t(y) * image.width + x) * 3];
     }
 
+    GameObject& image(const char* sprite, Rect r) {
+        GameObject& o = widget(sprite, r);
+        o.addComponent<Image>().sprite = sprite;
+        return o;
+    }
+
     GameObject* canvas = nullptr;
     std::unique_ptr<SdlInput> sdl;
+    PictureLibrary library;  // the pictures drawn by code that images name
+    std::unique_ptr<OgrePictureTextures> pictures;
     std::unique_ptr<ImGuiUiRenderer> ui;
+    int draws = 0;  // in the last frame's interface
     std::vector<std::string> journal;
 };
 
@@ -111,6 +142,49 @@ TEST_F(InterfaceOnScreenTest, RawImageShowsACamerasRenderTexture) {
     EXPECT_NEAR(green.count, 100 * 80, 300);
     EXPECT_NEAR(green.x, 60, 1.5f);
     EXPECT_NEAR(green.y, 50, 1.5f);
+}
+
+TEST_F(InterfaceOnScreenTest, PicturesAndLettersBetweenThemAreOneDrawEachShowingItsOwnPixels) {
+    library.add("Split", {40, 20}, redThenBlue);
+    library.add("Green", {30, 30}, [](PicturePainter& p) {
+        p.fill(shape::circle(p.centre(), 15.0f), Color::green());
+    });
+    image("Split", {20, 40, 120, 60});
+    GameObject& caption = world->scene().createObject("caption", canvas);
+    caption.addComponent<RectTransform>().place({0, 0}, {20, 120}, {200, 40});
+    caption.addComponent<Text>().text = "GEAR";
+    image("Green", {200, 20, 90, 90});
+
+    RgbImage shown = draw();
+    EXPECT_EQ(draws, 1) << "the pictures share the letters' texture";
+    ColourSpot red = find(shown, isRed), blue = find(shown, isBlue), green = find(shown, isGreen);
+    EXPECT_NEAR(red.count, 60 * 60, 200);
+    EXPECT_NEAR(red.x, 50, 1.5f);
+    EXPECT_NEAR(red.y, 70, 1.5f);
+    EXPECT_NEAR(blue.count, 60 * 60, 200);
+    EXPECT_NEAR(blue.x, 110, 1.5f);
+    EXPECT_NEAR(green.x, 245, 1.5f);
+    EXPECT_NEAR(green.y, 65, 1.5f);
+    EXPECT_NEAR(green.count, 3.14159f * 45 * 45, 300);
+}
+
+TEST_F(InterfaceOnScreenTest, APictureTooLargeForTheAtlasHasItsOwnTextureAndStillShows) {
+    library.add("Small", {20, 20}, redThenBlue);
+    library.add("Huge", {1200, 100}, redThenBlue);  // wider than the atlas at two pixels a unit
+    const UiTexture small = pictures->imguiTexture("Small");
+    const UiTexture huge = pictures->imguiTexture("Huge");
+    ASSERT_TRUE(small.found);
+    ASSERT_TRUE(huge.found);
+    EXPECT_EQ(small.id, ImGui::GetIO().Fonts->TexID);
+    EXPECT_NE(huge.id, small.id);
+    EXPECT_EQ(huge.uv, (Rect{0, 0, 1, 1}));
+    EXPECT_FALSE(pictures->imguiTexture("Unknown").found);
+
+    image("Huge", {20, 20, 240, 40});
+    RgbImage shown = draw();
+    EXPECT_NEAR(find(shown, isRed).x, 80, 1.5f);
+    EXPECT_NEAR(find(shown, isBlue).x, 200, 1.5f);
+    EXPECT_EQ(draws, 1);
 }
 
 }  // namespace
