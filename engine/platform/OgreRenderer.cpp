@@ -106,7 +106,7 @@ void OgreRenderer::setPreset(const RenderPreset& preset) {
         scene_->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
     }
     views_->setShadows(preset.shadows);
-    views_->setRenderScale(preset.renderScale);
+    views_->setSceneTarget(preset.renderScale, preset.multisamples);
 }
 
 void OgreRenderer::setOverlayDrawer(std::function<void(int width, int height)> drawer) {

@@ -5,6 +5,7 @@
 #include <OgreMaterialManager.h>
 #include <OgreRTShaderSystem.h>
 #include <OgreRectangle2D.h>
+#include <OgreRenderTargetListener.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
@@ -34,13 +35,25 @@ void useShaderScheme(Ogre::Viewport& viewport) {
 }
 }  // namespace
 
+// OGRE resolves a multisampled picture only after every target of the frame is drawn, so the
+// window would show the last frame's: this draws and resolves it just before the window.
+class OgreViews::SceneFirst : public Ogre::RenderTargetListener {
+  public:
+    Ogre::RenderTarget* scene = nullptr;
+    void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override {
+        if (scene) scene->update(true);
+    }
+};
+
 OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene,
                      Ogre::RenderTargetListener& listener)
     : window_(window),
       interfaceScene_(interfaceScene),
       listener_(listener),
-      interfaceCamera_(interfaceScene.createCamera("interface")) {
+      interfaceCamera_(interfaceScene.createCamera("interface")),
+      sceneFirst_(std::make_unique<SceneFirst>()) {
     window.addListener(&listener);
+    window.addListener(sceneFirst_.get());
     interfaceScene.getRootSceneNode()->attachObject(interfaceCamera_);
     interfaceViewport_ = window.addViewport(interfaceCamera_, kInterfaceZOrder);
     interfaceViewport_->setClearEveryFrame(false);
@@ -56,6 +69,7 @@ OgreViews::~OgreViews() {
     for (auto& [key, entry] : textures_) destroyTexture(entry);
     window_.removeViewport(kInterfaceZOrder);
     window_.removeListener(&listener_);
+    window_.removeListener(sceneFirst_.get());
     interfaceScene_.destroyCamera(interfaceCamera_);
 }
 
@@ -63,11 +77,17 @@ void OgreViews::remove(OgreCameraView& view) {
     std::erase(views_, &view);
 }
 
-void OgreViews::setRenderScale(float scale) {
+void OgreViews::setSceneTarget(float scale, int samples) {
     scale = std::clamp(scale, kMinScale, 1.0f);
-    if (scale == scale_ && (scale >= kFullScale) == !sceneTexture_) return;
+    samples = samples > 1 ? samples : 0;
+    if (scale == scale_ && samples == samples_ && needsSceneTarget() == bool(sceneTexture_)) return;
     scale_ = scale;
+    samples_ = samples;
     rebuildSceneTarget();
+}
+
+bool OgreViews::needsSceneTarget() const {
+    return scale_ < kFullScale || samples_ > 1;
 }
 
 void OgreViews::windowResized() {
@@ -82,6 +102,7 @@ void OgreViews::hideViewsOn(Ogre::RenderTarget& target) {
 void OgreViews::destroySceneTarget() {
     if (!sceneTexture_) return;
     hideViewsOn(*sceneTexture_->getBuffer()->getRenderTarget());
+    sceneFirst_->scene = nullptr;
     if (quad_) quad_->detachFromParent();
     quad_.reset();
     window_.removeViewport(kStretchZOrder);
@@ -95,14 +116,15 @@ void OgreViews::destroySceneTarget() {
 void OgreViews::rebuildSceneTarget() {
     destroySceneTarget();
     hideViewsOn(window_);  // the screen's cameras move to the new target
-    if (scale_ >= kFullScale) return;
+    if (!needsSceneTarget()) return;
     int w = std::max(kMinTextureSize, int(std::lround(window_.getWidth() * scale_)));
     int h = std::max(kMinTextureSize, int(std::lround(window_.getHeight() * scale_)));
     sceneTexture_ = Ogre::TextureManager::getSingleton().createManual(
         "scene/picture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGBA,
-        Ogre::TU_RENDERTARGET);
+        Ogre::TU_RENDERTARGET, nullptr, false, Ogre::uint(samples_));
     Ogre::RenderTarget* target = sceneTexture_->getBuffer()->getRenderTarget();
-    target->setAutoUpdated(true);
+    target->setAutoUpdated(samples_ == 0);
+    if (samples_ > 0) sceneFirst_->scene = target;
     target->addListener(&listener_);
     upscale_ = Ogre::MaterialManager::getSingleton().create("scene/upscale", Ogre::RGN_INTERNAL);
     Ogre::Pass* pass = upscale_->getTechnique(0)->getPass(0);
@@ -112,8 +134,8 @@ void OgreViews::rebuildSceneTarget() {
     auto* unit = pass->createTextureUnitState();
     unit->setTexture(sceneTexture_);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
-    // Plain pixel doubling: a software renderer copies it at a fraction of a filtered pass's cost.
-    unit->setTextureFiltering(Ogre::TFO_NONE);
+    // Filtered, so a smaller picture is smooth on the window, not doubled into stairs.
+    unit->setTextureFiltering(Ogre::TFO_BILINEAR);
     quad_ = std::make_unique<Ogre::Rectangle2D>(true);
     quad_->setCorners(-1, 1, 1, -1);
     quad_->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);

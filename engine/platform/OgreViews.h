@@ -25,7 +25,8 @@ namespace engine {
 class OgreCameraView;
 
 // Where cameras draw. The screen's cameras draw into the window, or, with a render scale
-// below 1, into a smaller picture that is stretched over the window. Render textures are made
+// below 1 or several samples a pixel, into a picture of their own that is filtered onto the
+// window. Render textures are made
 // for the cameras that want them. On top of everything sits the interface viewport, whose
 // overlay draws the 2D interface at the window's full resolution.
 class OgreViews {
@@ -42,7 +43,9 @@ class OgreViews {
     void add(OgreCameraView& view) { views_.push_back(&view); }
     void remove(OgreCameraView& view);
 
-    void setRenderScale(float scale);
+    // The screen's cameras draw at this fraction of the window's resolution, taking this many
+    // samples a pixel (0 or 1: one).
+    void setSceneTarget(float scale, int samples);
     float renderScale() const { return scale_; }
     void setShadows(bool on) { shadows_ = on; }
     bool shadows() const { return shadows_; }
@@ -68,6 +71,7 @@ class OgreViews {
     };
     Ogre::RenderTarget& targetFor(const engine::RenderTexturePtr& texture);
     void hideViewsOn(Ogre::RenderTarget& target);
+    bool needsSceneTarget() const;
     void rebuildSceneTarget();
     void destroySceneTarget();
     void destroyTexture(TextureEntry& entry);
@@ -80,8 +84,11 @@ class OgreViews {
     std::vector<OgreCameraView*> views_;
     std::map<const engine::RenderTexture*, TextureEntry> textures_;
     float scale_ = 1.0f;
+    int samples_ = 0;
     bool shadows_ = false;
-    // With a render scale: the smaller picture and the quad that stretches it over the window.
+    // With a render scale or samples: the scene's picture and the quad that lays it on the window.
+    class SceneFirst;
+    std::unique_ptr<SceneFirst> sceneFirst_;
     Ogre::TexturePtr sceneTexture_;
     Ogre::MaterialPtr upscale_;
     std::unique_ptr<Ogre::Rectangle2D> quad_;

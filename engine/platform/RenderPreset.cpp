@@ -9,14 +9,15 @@ namespace engine {
 
 namespace {
 constexpr float kLowRenderScale = 0.5f;
+constexpr int kHighMultisamples = 4;
 // Renderer strings of the drivers that draw on the CPU, in lower case.
 constexpr std::array<std::string_view, 5> kSoftwareRenderers{"llvmpipe", "softpipe", "swiftshader",
                                                              "software rasterizer", "swrast"};
 }  // namespace
 
 std::optional<RenderPreset> presetNamed(std::string_view name) {
-    if (name == "low") return RenderPreset{"low", false, false, kLowRenderScale, 2, 1, 2};
-    if (name == "high") return RenderPreset{"high", true, true, 1.0f, 4, 1, 2};
+    if (name == "low") return RenderPreset{"low", false, false, kLowRenderScale, 0, 2, 1, 2};
+    if (name == "high") return RenderPreset{"high", true, true, 1.0f, kHighMultisamples, 4, 1, 2};
     return std::nullopt;
 }
 

@@ -8,12 +8,14 @@ namespace engine {
 
 // Picture quality. "low" keeps a weak phone (or two CPU cores drawing in software) at the
 // target frame rate: lighting per vertex from fewer lights, and the 3D scene drawn at half the
-// resolution. "high" lights every pixel and casts shadows.
+// resolution and filtered up to the window's. "high" lights every pixel, casts shadows and
+// smooths its edges with four samples a pixel.
 struct RenderPreset {
     std::string name;
     bool perPixelLighting = false;
     bool shadows = false;
     float renderScale = 1.0f;  // of the window's resolution, for the 3D scene only
+    int multisamples = 0;      // samples a pixel of the 3D scene takes, for smooth edges (0: one)
     // Lights each object takes, by kind. Fixed, so that a lamp switching on or off, or a
     // camera seeing other lights, never makes the shaders be generated again.
     int pointLights = 4, directionalLights = 1, spotLights = 2;

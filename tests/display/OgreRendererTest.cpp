@@ -310,6 +310,30 @@ TEST_F(OgreRendererTest, LowPresetDrawsTheSameSceneAtFullWindowSize) {
     EXPECT_GT(find(image, isRed).x, kWidth * 0.6f);
 }
 
+// Pixels part way between a white shape and the black behind it: an edge drawn with one
+// sample a pixel, or doubled from a smaller picture, has none, only stairs.
+int edgePixels(const RgbImage& image) {
+    int n = 0;
+    for (size_t i = 0; i < image.pixels.size(); i += 3)
+        n += image.pixels[i] > 40 && image.pixels[i] < 215;
+    return n;
+}
+
+TEST_F(OgreRendererTest, EdgesAreSmoothOnBothPresets) {
+    for (const char* preset : {"high", "low"}) {
+        world = std::make_unique<World>();
+        world->log().setEcho(false);
+        world->addSystem(*renderer);
+        renderer->setPreset(*engine::presetNamed(preset));
+        addCamera();
+        MeshRenderer& box = addBox("box", {0, 0, 3}, Color::white());
+        box.transform().setEulerAngles({0, 0, 20});  // its edges cross the pixel rows
+        const RgbImage image = draw();
+        // The square is about 70 pixels a side: most of its outline shows a soft step.
+        EXPECT_GT(edgePixels(image), 150) << preset;
+    }
+}
+
 TEST_F(OgreRendererTest, HighLightsEveryPixelLowOnlyTheCorners) {
     // A lamp just over the middle of one big quad, out of reach of its corners: lit per pixel
     // it makes a bright pool, lit per corner the quad stays dark.
