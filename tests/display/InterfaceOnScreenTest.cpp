@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,45 @@ TEST_F(InterfaceOnScreenTest, APictureTooLargeForTheAtlasHasItsOwnTextureAndStil
     EXPECT_NEAR(find(shown, isRed).x, 80, 1.5f);
     EXPECT_NEAR(find(shown, isBlue).x, 200, 1.5f);
     EXPECT_EQ(draws, 1);
+}
+
+// Text drawn a little off a font's own size keeps its thin strokes: a capital E shows its
+// three bars at 12 to 14 px (shrunk from a larger font, its bottom bar once fell between the
+// screen's pixels).
+TEST_F(InterfaceOnScreenTest, SmallTextKeepsTheThreeBarsOfAnE) {
+    const std::vector<float> sizes{12.0f, 12.5f, 13.0f, 13.5f, 14.0f};
+    constexpr float kBoxWidth = 50, kBoxTop = 100, kBoxHeight = 40;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        Text& e =
+            widget("E", {10 + i * kBoxWidth, kBoxTop, kBoxWidth, kBoxHeight}).addComponent<Text>();
+        e.text = "E";
+        e.fontSize = sizes[i];
+        e.color = Color::white();
+        e.alignment = TextAnchor::MiddleCenter;
+        e.wrap = false;
+    }
+    const RgbImage picture = draw();
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        // Lit pixels of each row of the letter's box, top to bottom.
+        std::vector<int> lit;
+        for (int y = int(kBoxTop); y < int(kBoxTop + kBoxHeight); ++y) {
+            int n = 0;
+            for (int x = 10 + int(i * kBoxWidth); x < 10 + int((i + 1) * kBoxWidth); ++x)
+                n += redAt(picture, x, y) > 100;
+            lit.push_back(n);
+        }
+        // A bar is a run of rows lit across most of the letter's width; the stem alone is not.
+        const int widest = *std::max_element(lit.begin(), lit.end());
+        ASSERT_GE(widest, 4) << sizes[i] << " px: the letter is drawn";
+        int bars = 0;
+        bool inBar = false;
+        for (int n : lit) {
+            bool bar = n * 10 >= widest * 6;
+            bars += bar && !inBar;
+            inBar = bar;
+        }
+        EXPECT_EQ(bars, 3) << sizes[i] << " px";
+    }
 }
 
 }  // namespace
