@@ -16,7 +16,7 @@ import tempfile
 import time
 from pathlib import Path
 
-STAGES = ["drag-race", "free-roam", "fuel-burner", "lightning-fast", "track-race",
+STAGES = ["drag-race", "free-roam", "hide-and-seek-1", "hide-and-seek-2", "fuel-burner", "lightning-fast", "track-race",
           "speed-limit", "highest-point"]
 START_COINS = 10000
 SUMMARY = re.compile(r"([\d.]+) s of game time in ([\d.]+) s")

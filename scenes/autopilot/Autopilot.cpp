@@ -1,13 +1,18 @@
 #include "scenes/autopilot/Autopilot.h"
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "missions/LevelCityScript.h"
 #include "scenes/autopilot/AutopilotRoutes.h"
+#include "scenes/autopilot/BallHunter.h"
 #include "scenes/autopilot/DragLauncher.h"
+#include "scenes/autopilot/DriveGrid.h"
 #include "scenes/autopilot/RouteFollower.h"
+#include "scenes/tuning/CityLayout.h"
 #include "scenes/tuning/DragStripLayout.h"
 #include "state/SpeedUnits.h"
 #include "vehicle/CircuitDriver.h"
@@ -47,6 +52,33 @@ Route routeFor(AutopilotStage stage) {
     }
 }
 
+// The city's ground the ball hunt plans over: every road and block, and the pavement round them.
+constexpr float kCityBorder = 12.0f;
+// Inside the blocks' narrow ways it steers at a nearer point than on the open road.
+constexpr float kHuntLookAhead = 3.0f;
+constexpr float kHuntLookAheadPerSpeed = 0.4f;
+constexpr float kHuntSlowest = 2.5f;
+
+CarDriver* addBallHunter(engine::Scene& scene, engine::GameObject& autopilot) {
+    auto* mission = scene.findComponent<LevelCityScript>();
+    if (!mission) return nullptr;
+    std::vector<engine::GameObject*> balls;
+    for (engine::GameObject* place : mission->Find)
+        if (place->activeSelf()) balls.push_back(place);
+    namespace city = citylayout;
+    const engine::Vec3 lo{city::kAvenueX.front() - kCityBorder, 0.0f,
+                          city::kStreetZ.front() - kCityBorder};
+    const engine::Vec3 hi{city::kAvenueX.back() + kCityBorder, 0.0f,
+                          city::kStreetZ.back() + kCityBorder};
+    auto& follower = autopilot.addComponent<RouteFollower>();
+    follower.lookAhead = kHuntLookAhead;
+    follower.lookAheadPerSpeed = kHuntLookAheadPerSpeed;
+    follower.slowest = kHuntSlowest;
+    auto& hunter = autopilot.addComponent<BallHunter>();
+    hunter.setUp(std::make_unique<DriveGrid>(scene, lo, hi), follower, std::move(balls));
+    return &hunter;
+}
+
 // A computer driver on the autopilot's object, off the car: it waits for the seat.
 CircuitDriver& addCircuitDriver(engine::GameObject& autopilot, WaypointCircuit& circuit) {
     auto& driver = autopilot.addComponent<CircuitDriver>();
@@ -62,6 +94,8 @@ CarDriver* addDriver(engine::Scene& scene, engine::GameObject& autopilot, Autopi
         launcher.laneX = dragstrip::kPlayerStart.x;
         return &launcher;
     }
+    if (stage == AutopilotStage::HideAndSeek1 || stage == AutopilotStage::HideAndSeek2)
+        return addBallHunter(scene, autopilot);
     if (stage == AutopilotStage::SpeedLimit) {
         // Tight junctions, a turn onto each bridge: followed point by point, never fast.
         auto& follower = autopilot.addComponent<RouteFollower>();

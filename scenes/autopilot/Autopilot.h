@@ -13,7 +13,9 @@ class Scene;
 // no teleporting. It knows the stage's roads from the level's plan:
 //   - drag race: launches at "GO" and holds its lane to the finish (DragLauncher);
 //   - free roam, fuel burner, lightning fast: laps a loop of the city's outer streets, free
-//     roam and hide and seek 2 under the city's 80 km/h;
+//     roam under the city's 80 km/h;
+//   - hide and seek: to each ball in play over the ground a DriveGrid plans, into its block
+//     and back out to the road (BallHunter), never fast;
 //   - track race: the race circuit's racing line, released by the countdown as the
 //     opponents are;
 //   - speed limit (the old town explored): every stretch of road, under the cameras' 55 km/h;

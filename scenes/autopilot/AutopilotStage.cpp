@@ -20,15 +20,19 @@ struct StageEntry {
 };
 
 // The city missions end on their own result; a mission that pays waits for the coins.
-constexpr std::string_view kCityMissionPlay = "wait-until Coins > 10000 400\n";
+constexpr std::string_view kCityMissionPlay = "wait-until Coins > 10000 900\n";
 
-constexpr std::array<StageEntry, 7> kStages{{
+constexpr std::array<StageEntry, 9> kStages{{
     {{AutopilotStage::DragRace, "drag-race", kDragScene,
       "tap DrivingControls/GearSelector/GearS\n"  // sport: the gears held longer
       "wait-until DragTimerPlayer > 0 60\n"
       "wait 2\n"},
      {kDragStage, 0}},
     {{AutopilotStage::FreeRoam, "free-roam", kCityScene, "wait 120\n"}, {kCityStage, 0}},
+    {{AutopilotStage::HideAndSeek1, "hide-and-seek-1", kCityScene, kCityMissionPlay},
+     {kCityStage, 1}},
+    {{AutopilotStage::HideAndSeek2, "hide-and-seek-2", kCityScene, kCityMissionPlay},
+     {kCityStage, 2}},
     {{AutopilotStage::FuelBurner, "fuel-burner", kCityScene, kCityMissionPlay}, {kCityStage, 3}},
     {{AutopilotStage::LightningFast, "lightning-fast", kCityScene, kCityMissionPlay},
      {kCityStage, 4}},

@@ -8,6 +8,8 @@
 enum class AutopilotStage {
     DragRace,
     FreeRoam,
+    HideAndSeek1,
+    HideAndSeek2,  // under the city's 80 km/h
     FuelBurner,
     LightningFast,
     TrackRace,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,9 +18,7 @@ namespace {
 // wide in a turn still moves on along the route, and one that passes a place twice does not
 // jump ahead.
 constexpr size_t kSearchPoints = 40;
-// The point steered at: this far ahead plus this much a m/s; full lock this far off (radians).
-constexpr float kLookAhead = 4.0f;
-constexpr float kLookAheadPerSpeed = 0.6f;
+// Full lock for the point steered at this far off the car's heading (radians).
 constexpr float kFullLockAngle = 0.5f;
 // How sharply the route turns is measured over these distances ahead.
 constexpr float kTurnNear = 15.0f, kTurnFar = 30.0f;
@@ -43,21 +42,32 @@ float flat(Vec3 v) {
 bool RouteFollower::drive(DriveInput& input) {
     CarController* car = seat() ? seat()->car() : nullptr;
     if (!car || !car->m_Rigidbody || route.empty()) return false;
-    const engine::Transform& t = car->gameObject().transform();
+    follow(*car, input);
+    return true;
+}
+
+void RouteFollower::setRoute(std::vector<Vec3> points) {
+    route = std::move(points);
+    next_ = 0;
+    stuckTime_ = reverseTime_ = 0.0f;
+}
+
+void RouteFollower::follow(const CarController& car, DriveInput& input) {
+    if (route.empty()) return;
+    const engine::Transform& t = car.gameObject().transform();
     advance(t.position());
-    const float speed = car->m_Rigidbody->velocity().magnitude();
-    const Vec3 local = t.inverseTransformPoint(pointAhead(kLookAhead + kLookAheadPerSpeed * speed));
+    const float speed = car.m_Rigidbody->velocity().magnitude();
+    const Vec3 local = t.inverseTransformPoint(pointAhead(lookAhead + lookAheadPerSpeed * speed));
     const float steer = std::clamp(std::atan2(local.x, local.z) / kFullLockAngle, -1.0f, 1.0f);
     if (reverseTime_ > 0.0f) {
         reverseTime_ -= time().deltaTime;
         input.steering = -steer;  // the nose swings back towards the route
         input.footbrake = -1.0f;
-        return true;
+        return;
     }
     input.steering = steer;
     holdSpeed(input, speed, finished() ? 0.0f : cornerSpeed());
     watchForTrouble(speed, input);
-    return true;
 }
 
 void RouteFollower::advance(Vec3 at) {

@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "vehicle/CarDriver.h"
 
+class CarController;
+
 // Follows a route of points on the ground, a point every metre or so, from its first point
 // to its last: for streets too tight for a racing line, where every turn is a junction. It
 // steers at a point ahead that moves further off with speed, keeps to a speed the turn ahead
@@ -18,6 +20,15 @@ class RouteFollower : public CarDriver {
     float topSpeed = 13.0f;  // m/s
     float cornerSlowing = 6.0f;
     float slowest = 3.0f;
+    // The point steered at lies this far ahead, and this much further a m/s.
+    float lookAhead = 4.0f;
+    float lookAheadPerSpeed = 0.6f;
+
+    // A new route, followed from its first point.
+    void setRoute(std::vector<engine::Vec3> points);
+    // This step's input for the car along the route (for a driver that uses the follower's
+    // skills for part of its drive; the follower itself need not sit in the seat).
+    void follow(const CarController& car, DriveInput& input);
 
     // The point of the route the car has got to.
     size_t reached() const { return next_; }

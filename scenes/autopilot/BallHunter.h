@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "vehicle/CarDriver.h"
+
+namespace engine {
+class GameObject;
+}
+class CarController;
+class DriveGrid;
+class RouteFollower;
+
+// Hide and seek as a player drives it: to each ball in play in turn, the nearest first, along
+// the way the grid finds over the roads and into the block where it hides, through the
+// block's own way in (its approach, where a car drives in from) and slowly while off the road;
+// once the ball is taken, back out the way it came until the car stands on the road again,
+// then on to the next. It steers with a RouteFollower's skills.
+class BallHunter : public CarDriver {
+  public:
+    // grid: where the car can go; follower: on any object, not in the seat. Both must outlive
+    // the hunter. balls: the hiding places whose ball is shown.
+    BallHunter() = default;
+    void setUp(std::unique_ptr<DriveGrid> grid, RouteFollower& follower,
+               std::vector<engine::GameObject*> balls);
+    ~BallHunter() override;
+
+    float roadSpeed = 12.0f;   // m/s
+    float blockSpeed = 4.5f;   // m/s, on a raised block
+    float backingSpeed = 2.5;  // m/s
+
+    // How many balls it has still to find.
+    size_t left() const { return balls_.size(); }
+
+    bool drive(DriveInput& input) override;
+
+  private:
+    void seekNearest(engine::Vec3 from);
+    void startBackingOut();
+    void backOut(const CarController& car, DriveInput& input);
+
+    std::unique_ptr<DriveGrid> grid_;
+    RouteFollower* follower_ = nullptr;
+    std::vector<engine::GameObject*> balls_;
+    engine::GameObject* target_ = nullptr;
+    bool backing_ = false;
+    std::vector<engine::Vec3> wayIn_;  // the route driven to the last ball
+    size_t backAt_ = 0;                // where along it the car has backed to
+    size_t backTo_ = 0;                // and where it stops backing: on the road
+};
