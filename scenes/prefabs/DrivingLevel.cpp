@@ -33,7 +33,7 @@ DrivingLevel buildDrivingLevel(engine::Scene& scene, const DrivingLevelSetup& se
     DrivingControls controls = buildDrivingControls(scene, car, carIndex);
     Dashboard dashboard = buildDashboard(scene);
     CameraRig cameras = buildCameraRig(scene, car, dashboard.canvas);
-    Minimap minimap = buildMinimap(scene, dashboard.canvas, setup.opponentOnMap);
+    Minimap minimap = buildMinimap(scene, dashboard.canvas, setup.start, setup.opponentOnMap);
     DayNight day = buildDayNight(scene, setup.day);
     LevelMenus menus = buildLevelMenus(scene, controls.gearbox, setup.resultLines);
     addDriveLayout(scene);

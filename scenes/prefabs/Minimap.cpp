@@ -38,10 +38,12 @@ engine::GameObject& addArrow(engine::Scene& scene, const char* name, engine::Col
 
 }  // namespace
 
-Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, bool opponentToo) {
+Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, engine::Vec3 start,
+                     bool opponentToo) {
     engine::GameObject& rig = scene.createObject("MapRig");
-    // Over the start until the follower has found the cars.
-    rig.transform().setPosition({0.0f, MapFollow::kHeight, 0.0f});
+    // Over the start until the follower has found the cars (a second of game time: all of the
+    // track race's laps entry, which waits with time frozen).
+    rig.transform().setPosition(start + engine::Vec3{0.0f, MapFollow::kHeight, 0.0f});
     auto& follow = rig.addComponent<MapFollow>();
     follow.opponentToo = opponentToo;
     follow.Arrow = &addArrow(scene, "MapArrow", {0.1f, 0.6f, 1.0f, 1.0f});

@@ -28,5 +28,6 @@ struct Minimap {
     engine::RawImage& picture;
 };
 
-Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas,
+// start: where the player's car starts, which the map shows until it has found the cars.
+Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, engine::Vec3 start,
                      bool opponentToo = false);

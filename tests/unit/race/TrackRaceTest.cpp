@@ -86,6 +86,9 @@ TEST_F(TrackRaceTest, TheRaceWaitsFrozenOnTheGridForItsLaps) {
     for (GameObject* o : opponents) EXPECT_FALSE(o->getComponent<CircuitDriver>()->enabled());
     run(2.0f);
     EXPECT_EQ(distance(car->transform().position(), at), 0.0f);
+    const Vec3 map = object("MapRig").transform().position();
+    EXPECT_LT(distance(Vec3{map.x, 0, map.z}, Vec3{at.x, 0, at.z}), 1.0f)
+        << "the map shows the grid";
 }
 
 // Anything but a whole number from 1 to 99 is refused: the panel stays, time stays frozen,
