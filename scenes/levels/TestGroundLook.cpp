@@ -244,6 +244,8 @@ void addTestGroundSun(engine::Scene& scene) {
     engine::RenderSettings& settings = engine::renderSettings(scene.world());
     settings.setSun(&light);
     settings.ambientColor = kAmbient;
+    settings.sky.enabled = true;  // the sky's own noon colours, with this sun's disc
+    settings.sky.sun = kSunlight;
 }
 
 void addTestGroundLook(engine::Scene& scene) {

@@ -11,7 +11,8 @@ class Scene;
 // objects of those names). Roads lie a little over the grass and paint a little over the
 // roads, each drawn over what it lies on.
 void addTestGroundLook(engine::Scene& scene);
-// A high sun with soft ambient light, for a proving ground without a day-night cycle.
+// A high sun in a noon sky, with soft ambient light, for a proving ground without a day-night
+// cycle.
 void addTestGroundSun(engine::Scene& scene);
 // A camera trailing the car, for a scene that has none of its own.
 engine::GameObject& addFollowCamera(engine::Scene& scene, engine::GameObject& car);
