@@ -137,6 +137,65 @@ TEST_F(ExplorationTest, EnteringAgainWhileItFlashesRestartsTheOneFlash) {
     EXPECT_FALSE(flash.activeSelf());
 }
 
+// The city's controller over road pieces that are real trigger gates, with its panel.
+BavarianCity& missionOver(World& world, const std::vector<GameObject*>& pieces) {
+    world.keys().setInt(keys::City, 1);
+    world.keys().setInt(keys::Car, 0);
+    GameObject& root = world.scene().createObject("Mission");
+    auto& mission = root.addComponent<BavarianCity>();
+    mission.trackSensors = &world.scene().createObject("trackSensors");
+    for (GameObject* piece : pieces) {
+        piece->addComponent<RoadSensor>();
+        piece->setParent(mission.trackSensors);
+        mission.nrCity.push_back(piece);
+    }
+    mission.percentage = &root.addComponent<Text>();
+    mission.men = &world.scene().createObject("Result").addComponent<Animator>();
+    for (int i = 0; i < BavarianCity::kMenuLines; ++i)
+        mission.MenuText.push_back(&world.scene().createObject("Line").addComponent<Text>());
+    return mission;
+}
+
+// Nineteen of twenty pieces driven through: 95 %, and the run goes on until the last one.
+TEST_F(ExplorationTest, NineteenOfTwentyPiecesDrivenShowNinetyFivePercent) {
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 19; ++i) pieces.push_back(&addGate("Road", 3.0f * i));
+    GameObject& last = addGate("LastRoad", 0.0f);
+    last.transform().setPosition({0, 0, 40});
+    pieces.push_back(&last);
+    BavarianCity& mission = missionOver(world, pieces);
+    GameObject& car = addCar("Player", 12.0f);
+    seconds(6.0f);
+    EXPECT_EQ(world.keys().getFloat(keys::CityExplored), 19.0f);
+    EXPECT_EQ(mission.percentage->text, "City explored: 95%");
+    EXPECT_FALSE(mission.end);
+    car.getComponent<RigidBody>()->teleport({-4, 0, 40}, Quat::identity());
+    seconds(1.0f);
+    EXPECT_EQ(mission.percentage->text, "City explored: 100%");
+    seconds(BavarianCity::kEndDelay);
+    EXPECT_EQ(mission.MenuText[0]->text, "PASSED");
+}
+
+// The last piece and a camera across the same stretch of road: the car enters both in one
+// step above the limit, and the flash wins.
+TEST_F(ExplorationTest, AFlashAtTheLastPieceFailsTheRun) {
+    world.keys().setInt(keys::Coins, 500);
+    GameObject& post = addGate("Camera", 6.0f);
+    GameObject& flash = world.scene().createObject("Flash");
+    flash.setActive(false);
+    post.addComponent<SpeedCam>().lights = {&flash};
+    BavarianCity& mission = missionOver(world, {&addGate("Road", 0.0f), &addGate("Road", 6.0f)});
+    addCar("Player", 20.0f);
+    seconds(1.0f);
+    EXPECT_EQ(world.keys().getFloat(keys::CityExplored), 2.0f);
+    EXPECT_TRUE(flash.activeSelf());
+    EXPECT_EQ(mission.percentage->text, "City explored: 50%") << "the line stops at the flash";
+    seconds(BavarianCity::kEndDelay);
+    EXPECT_EQ(mission.MenuText[0]->text, "FAILED");
+    EXPECT_EQ(world.keys().getInt(keys::Coins), 500);
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+}
+
 // A level with the exploration city's controller over twenty road pieces and its panel lines.
 struct CityLevel {
     static constexpr int kPieces = 20;

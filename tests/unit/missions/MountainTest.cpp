@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "LevelFixture.h"
 #include "LineFollower.h"
@@ -100,12 +101,23 @@ TEST_F(MountainTest, TheFenceAlongTheRimStopsACarOnEverySide) {
         << "the far land must not be seen to end";
 }
 
-TEST_F(MountainTest, AnSuvWithItsRideHeightRaisedClimbsAHundredMetresInTheMinute) {
-    for (int suv : {1, 2}) {
-        SCOPED_TRACE(suv);
-        EXPECT_GE(climb(suv, true), 100.0f);
+// Up the track by the driver interface, every car gets a hundred metres up in the minute, and
+// so does an SUV with its ride height raised; each one's altitude is recorded.
+TEST_F(MountainTest, EveryCarAndARaisedSuvClimbAHundredMetresInTheMinute) {
+    struct Climb {
+        int car;
+        bool raised;
+    };
+    for (Climb c : {Climb{0, false}, Climb{1, false}, Climb{1, true}, Climb{2, false},
+                    Climb{2, true}, Climb{3, false}, Climb{4, false}, Climb{5, false}}) {
+        const std::string name = "car" + std::to_string(c.car) + (c.raised ? "raised" : "");
+        SCOPED_TRACE(name);
+        const int coins = world.keys().getInt(keys::Coins);
+        const float altitude = climb(c.car, c.raised);
+        RecordProperty(name, std::to_string(altitude));
+        EXPECT_GE(altitude, 100.0f);
         EXPECT_TRUE(object("ResultPanel").getComponent<Animator>()->getBool("on"));
-        EXPECT_GT(world.keys().getInt(keys::Coins), 0) << "the climb is paid";
+        EXPECT_GT(world.keys().getInt(keys::Coins), coins) << "the climb is paid";
     }
 }
 
