@@ -35,6 +35,9 @@ constexpr float kGrassTop = 260.0f;  // m where the grass is driest
 // The far ranges fade out before the land ends, however far out at the fence the car stands.
 constexpr float kHazeStart = 350.0f, kHazeEnd = 2300.0f;
 constexpr float kViewDistance = 2400.0f;
+// Past this many metres from the car the hills are drawn with every second sample, past twice
+// it with every fourth: the track still shows, and the software renderer is spared the rest.
+constexpr float kDetailDistance = 200.0f;
 static_assert(kHazeEnd < mountain::kFarReach - mountain::kFenceInset);
 constexpr int kHudOrder = 2;
 constexpr uibuild::Place kAltitudeLine{
@@ -60,6 +63,8 @@ void addTerrain(engine::Scene& scene, const mountain::Terrain& terrain) {
     setup.cell = mountain::kCell;
     setup.corner = {-mountain::kSize / 2.0f, 0.0f, -mountain::kSize / 2.0f};
     setup.colour = [&terrain](Vec3 p, Vec3 n) { return groundColour(terrain, p, n); };
+    setup.detailStrides = {1, 2, 4};
+    setup.detailDistance = kDetailDistance;
     setup.farHeight = mountain::farHeight;
     setup.farReach = mountain::kFarReach;
     setup.farCell = mountain::kFarCell;

@@ -16,7 +16,9 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr float kPostSpacing = 6.0f;  // m, about: each side is cut into equal bays
+// The car is always inside the fence, so only the faces seen from inside are drawn: the rails'
+// inner faces, and the posts' inner faces and sides. Every vertex costs a software renderer.
+constexpr float kPostSpacing = 8.0f;  // m, about: each side is cut into equal bays
 constexpr float kPostHeight = 1.35f;
 constexpr float kPostSink = 0.3f;  // below the ground, so a post on a slope never floats
 constexpr float kPostHalf = 0.09f;
@@ -25,7 +27,6 @@ constexpr float kRailDepth = 0.16f;
 constexpr float kRailHalfThick = 0.04f;
 constexpr Color kPost{0.33f, 0.24f, 0.16f, 1};
 constexpr Color kRail{0.55f, 0.43f, 0.3f, 1};
-constexpr Color kRailTop{0.62f, 0.52f, 0.4f, 1};
 constexpr int kChunksPerSide = 4;  // drawn apart, so the sides behind the camera are skipped
 // The wall behind the rails (its face at the posts' inner side): thick enough that no car goes
 // through it between two steps, and reaching well above the highest ground along its side.
@@ -55,14 +56,23 @@ void face(MeshBuilder& b, Vec3 p, Vec3 q, Vec3 r, Vec3 s, Vec3 normal, Color col
         b.quad(s, r, q, p, colour);
 }
 
-// A rail from ground point a to ground point b at `height` above the ground.
+// A rail from ground point a to ground point c at `height` above the ground.
 void rail(MeshBuilder& b, Vec3 a, Vec3 c, const Side& side, float height) {
-    const Vec3 up{0, 1, 0}, lift = up * height, top = up * (height + kRailDepth);
+    const Vec3 lift{0, height, 0}, top{0, height + kRailDepth, 0};
     const Vec3 off = side.in * kRailHalfThick;
-    for (float sign : {1.0f, -1.0f})
-        face(b, a + lift + off * sign, c + lift + off * sign, c + top + off * sign,
-             a + top + off * sign, side.in * sign, sign > 0 ? kRail : kPost);
-    face(b, a + top - off, c + top - off, c + top + off, a + top + off, up, kRailTop);
+    face(b, a + lift + off, c + lift + off, c + top + off, a + top + off, side.in, kRail);
+}
+
+// A post at ground point p: its inner face and its two sides.
+void post(MeshBuilder& b, Vec3 p, const Side& side) {
+    const Vec3 low{0, -kPostSink, 0}, high{0, kPostHeight, 0};
+    const Vec3 in = side.in * kPostHalf, along = side.along * kPostHalf;
+    face(b, p + in - along + low, p + in + along + low, p + in + along + high,
+         p + in - along + high, side.in, kPost);
+    face(b, p - in + along + low, p + in + along + low, p + in + along + high,
+         p - in + along + high, side.along, kPost);
+    face(b, p - in - along + low, p + in - along + low, p + in - along + high,
+         p - in - along + high, side.along * -1.0f, kPost);
 }
 
 engine::MeshPtr sideChunk(const SquareFenceSetup& setup, const Side& side, int first, int last,
@@ -74,8 +84,7 @@ engine::MeshPtr sideChunk(const SquareFenceSetup& setup, const Side& side, int f
     };
     for (int k = first; k < last; ++k) {
         const Vec3 p = ground(k), q = ground(k + 1);
-        b.box({p.x - kPostHalf, p.y - kPostSink, p.z - kPostHalf},
-              {p.x + kPostHalf, p.y + kPostHeight, p.z + kPostHalf}, kPost, kPost);
+        post(b, p, side);
         for (float h : kRailHeights) rail(b, p, q, side, h);
     }
     return b.finish();

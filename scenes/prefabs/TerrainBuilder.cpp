@@ -11,10 +11,13 @@
 #include "engine/core/render/Mesh.h"
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "scenes/prefabs/TerrainDetail.h"
 
 namespace {
 
 using engine::Vec3;
+
+constexpr float kSkirtMargin = 0.5f;  // m below the largest gap a skirt must hide
 
 float sampleAt(const TerrainSetup& t, int i, int j) {
     i = std::clamp(i, 0, t.samples - 1);
@@ -29,14 +32,53 @@ Vec3 normalAt(const TerrainSetup& t, int i, int j) {
     return Vec3{-dx, 2.0f * t.cell, -dz}.normalized();
 }
 
-// The chunk whose first sample is (i0, j0), in the terrain object's frame.
-engine::Mesh chunkMesh(const TerrainSetup& t, int i0, int j0) {
+// Every stride-th sample index from first to last, and last itself.
+std::vector<int> samplesAlong(int first, int last, int stride) {
+    std::vector<int> out;
+    for (int i = first; i < last; i += stride) out.push_back(i);
+    out.push_back(last);
+    return out;
+}
+
+// How far the edge of a chunk drawn with every stride-th sample strays from its every sample.
+float edgeStray(const TerrainSetup& t, int i0, int j0, int i1, int j1, int stride) {
+    float stray = 0.0f;
+    auto along = [&](auto at, int first, int last) {
+        const std::vector<int> kept = samplesAlong(first, last, stride);
+        for (size_t k = 0; k + 1 < kept.size(); ++k)
+            for (int s = kept[k]; s <= kept[k + 1]; ++s) {
+                const float u = float(s - kept[k]) / float(kept[k + 1] - kept[k]);
+                const float line = at(kept[k]) * (1 - u) + at(kept[k + 1]) * u;
+                stray = std::max(stray, std::abs(line - at(s)));
+            }
+    };
+    along([&](int i) { return sampleAt(t, i, j0); }, i0, i1);
+    along([&](int i) { return sampleAt(t, i, j1); }, i0, i1);
+    along([&](int j) { return sampleAt(t, i0, j); }, j0, j1);
+    along([&](int j) { return sampleAt(t, i1, j); }, j0, j1);
+    return stray;
+}
+
+// A triangle whose front looks out along `out`, whichever way round its corners were given.
+void addFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 out) {
+    const Vec3 pa = mesh.positions[a];
+    if (dot(cross(mesh.positions[b] - pa, mesh.positions[c] - pa), out) >= 0.0f)
+        mesh.addTriangle(a, b, c);
+    else
+        mesh.addTriangle(a, c, b);
+}
+
+// The chunk whose first sample is (i0, j0), drawn with every stride-th sample, in the terrain
+// object's frame. Its edges hang a skirt `skirt` metres deep, so that where a neighbour is
+// drawn with another stride the gap between their edges is never seen.
+engine::Mesh chunkMesh(const TerrainSetup& t, int i0, int j0, int stride, float skirt) {
     engine::Mesh mesh;
     const int i1 = std::min(i0 + t.chunkCells, t.samples - 1);
     const int j1 = std::min(j0 + t.chunkCells, t.samples - 1);
-    const int across = i1 - i0 + 1;
-    for (int j = j0; j <= j1; ++j) {
-        for (int i = i0; i <= i1; ++i) {
+    const std::vector<int> is = samplesAlong(i0, i1, stride), js = samplesAlong(j0, j1, stride);
+    const auto across = static_cast<std::uint32_t>(is.size());
+    for (int j : js) {
+        for (int i : is) {
             const Vec3 local{i * t.cell, sampleAt(t, i, j), j * t.cell};
             const Vec3 normal = normalAt(t, i, j);
             mesh.addVertex(local, normal);
@@ -44,15 +86,32 @@ engine::Mesh chunkMesh(const TerrainSetup& t, int i0, int j0) {
                                            : engine::Color::white());
         }
     }
-    for (int j = 0; j < j1 - j0; ++j) {
-        for (int i = 0; i < i1 - i0; ++i) {
-            const auto a = static_cast<std::uint32_t>(j * across + i);
-            const std::uint32_t b = a + 1, c = a + across, d = c + 1;
-            // Seen from above: cross(c - a, b - a) points up.
-            mesh.addTriangle(a, c, b);
-            mesh.addTriangle(b, c, d);
+    const auto rows = static_cast<std::uint32_t>(js.size());
+    for (std::uint32_t b = 0; b + 1 < rows; ++b) {
+        for (std::uint32_t a = 0; a + 1 < across; ++a) {
+            const std::uint32_t sw = b * across + a, se = sw + 1, nw = sw + across, ne = nw + 1;
+            // Seen from above: cross(nw - sw, se - sw) points up.
+            mesh.addTriangle(sw, nw, se);
+            mesh.addTriangle(se, nw, ne);
         }
     }
+    // The skirt: under each edge vertex a copy `skirt` lower, the strip between facing out.
+    auto lowered = [&](std::uint32_t v) {
+        mesh.colors.push_back(mesh.colors[v]);
+        return mesh.addVertex(mesh.positions[v] - Vec3{0, skirt, 0}, mesh.normals[v]);
+    };
+    auto hang = [&](std::uint32_t first, std::uint32_t step, std::uint32_t count, Vec3 out) {
+        for (std::uint32_t k = 0; k + 1 < count; ++k) {
+            const std::uint32_t a = first + k * step, b = a + step;
+            const std::uint32_t below = lowered(a), belowNext = lowered(b);
+            addFacing(mesh, a, b, belowNext, out);
+            addFacing(mesh, a, belowNext, below, out);
+        }
+    };
+    hang(0, 1, across, {0, 0, -1});
+    hang((rows - 1) * across, 1, across, {0, 0, 1});
+    hang(0, across, rows, {-1, 0, 0});
+    hang(across - 1, across, rows, {1, 0, 0});
     return mesh;
 }
 
@@ -184,16 +243,31 @@ engine::GameObject& buildTerrain(engine::Scene& scene, const TerrainSetup& setup
     collider.heights = *setup.heights;
 
     auto material = engine::makeMaterial("terrain", engine::Color::white());
+    auto& detail = terrain.addComponent<TerrainDetail>();
+    detail.levelDistance = setup.detailDistance;
     for (int j0 = 0; j0 < setup.samples - 1; j0 += setup.chunkCells) {
         for (int i0 = 0; i0 < setup.samples - 1; i0 += setup.chunkCells) {
             engine::GameObject& chunk =
                 scene.createObject("TerrainChunk" + std::to_string(i0 / setup.chunkCells) + "_" +
                                    std::to_string(j0 / setup.chunkCells));
             chunk.setParent(&terrain, false);
-            auto& r = chunk.addComponent<engine::MeshRenderer>(
-                engine::makeMesh(chunkMesh(setup, i0, j0)), material);
-            r.isStatic = true;
-            r.castShadows = false;
+            const int i1 = std::min(i0 + setup.chunkCells, setup.samples - 1);
+            const int j1 = std::min(j0 + setup.chunkCells, setup.samples - 1);
+            float skirt = 0.0f;
+            for (int stride : setup.detailStrides)
+                skirt = std::max(skirt, edgeStray(setup, i0, j0, i1, j1, stride));
+            TerrainDetail::Chunk c;
+            for (int stride : setup.detailStrides)
+                c.levels.push_back(
+                    engine::makeMesh(chunkMesh(setup, i0, j0, stride, skirt + kSkirtMargin)));
+            c.west = setup.corner.x + i0 * setup.cell;
+            c.east = setup.corner.x + i1 * setup.cell;
+            c.south = setup.corner.z + j0 * setup.cell;
+            c.north = setup.corner.z + j1 * setup.cell;
+            // Drawn apart, not batched: each chunk changes its mesh with the car's distance.
+            c.renderer = &chunk.addComponent<engine::MeshRenderer>(c.levels.front(), material);
+            c.renderer->castShadows = false;
+            detail.chunks.push_back(std::move(c));
         }
     }
     if (setup.farHeight) addFarLand(scene, terrain, setup, material);
