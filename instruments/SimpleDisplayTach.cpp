@@ -84,10 +84,13 @@ void SimpleDisplayTach::update() {
     keys().setFloat(keys::carDistance(Car), CarDistanceTotal);
 }
 
+// "CarSpeed" keeps the last speed the car published above walking pace when it stops, so the
+// trip's distance for the average speed and the consumption counts only while the car moves,
+// as the displayed distance does: a car that stands earns no average speed.
 void SimpleDisplayTach::accumulate(float carSpeed, float frameTime) {
     InGameTime += frameTime;
     TimeSpent = time().smoothDeltaTime / kSecondsPerHour;
-    CarD += carSpeed * units::kKphPerMetrePerSecond * TimeSpent;
+    if (carSpeed > kMovingAbove) CarD += carSpeed * units::kKphPerMetrePerSecond * TimeSpent;
 }
 
 void SimpleDisplayTach::useUnits() {

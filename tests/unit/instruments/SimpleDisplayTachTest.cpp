@@ -122,6 +122,18 @@ TEST_F(SimpleDisplayTachTest, RevvingAtAStandstillAcceptsNoConsumptionOrRange) {
     EXPECT_EQ(text(t.AverageCons), "Ø 00 l/100km");
 }
 
+// Stopped, the car's "CarSpeed" keeps the last speed it published above 0.28 m/s; the trip's
+// average speed, which the lightning-fast mission pays for, counts only motion.
+TEST_F(SimpleDisplayTachTest, AStoppedCarsHeldSpeedAddsNothingToTheAverage) {
+    level();
+    for (int i = 0; i < 10 * 50; ++i) frame(72.0f / kKph);
+    for (int i = 0; i < 20 * 50; ++i) frame(0.3f);  // stopped, the last speed held
+    // The averages were last refreshed at 27 s (20, then every 7), then at 97 s.
+    EXPECT_NEAR(keys().getFloat("CurrentAverageSpeed"), 72.0f * 10 / 27, 0.1f);
+    for (int i = 0; i < 70 * 50; ++i) frame(0.3f);
+    EXPECT_NEAR(keys().getFloat("CurrentAverageSpeed"), 72.0f * 10 / 97, 0.1f);
+}
+
 struct RunCase {
     int metrics;
     const char* trip;

@@ -285,6 +285,11 @@ TEST_F(CityMissionsTest, LightningFastEndsAfterTwoMinutes) {
     EXPECT_LT(mission->timer, 120.03f);
     EXPECT_EQ(text(mission->title), "Finished!");
     EXPECT_NEAR(world.time().time - startedAt, 120.0, 0.05);
+    // The car settled on its springs at the start and never moved: its last published speed
+    // stays in "CarSpeed", but standing is no speed to be paid for (the settling is a few cm).
+    EXPECT_LT(world.keys().getFloat("CurrentAverageSpeed"), 0.05f);
+    EXPECT_EQ(text(mission->Total), "TOTAL: 0c + 0xp");
+    EXPECT_EQ(coinsPaid(), 0);
 }
 
 TEST_F(CityMissionsTest, FreeRoamNeverEnds) {
