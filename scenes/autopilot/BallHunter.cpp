@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "scenes/autopilot/DriveGrid.h"
 #include "scenes/autopilot/RouteFollower.h"
@@ -23,6 +25,13 @@ constexpr size_t kBackLookAhead = 4;
 constexpr float kFullLockAngle = 0.5f;
 constexpr float kGasBand = 1.5f;
 constexpr size_t kBackSearch = 12;  // route points round the last one looked at when backing
+// Backing ends early when the car stops moving.
+constexpr float kStillSpeed = 0.3f;
+constexpr float kStillSeconds = 1.5f;
+constexpr float kGettingGoing = 3.0f;
+// No headway along the way for this long: planned again; so many times: the ball waits.
+constexpr float kHeadwaySeconds = 8.0f;
+constexpr int kReplans = 3;
 
 float flatDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -63,17 +72,45 @@ bool BallHunter::drive(DriveInput& input) {
     }
     follower_->topSpeed = grid_->offRoad(at) ? blockSpeed : roadSpeed;
     follower_->follow(*car, input);
+    watchHeadway(at);
     return true;
+}
+
+void BallHunter::watchHeadway(Vec3 at) {
+    if (follower_->reached() > bestReached_) {
+        bestReached_ = follower_->reached();
+        noHeadway_ = 0.0f;
+        return;
+    }
+    noHeadway_ += time().deltaTime;
+    if (noHeadway_ < kHeadwaySeconds) return;
+    if (++replans_ >= kReplans) {
+        waiting_ = target_;  // another ball first; this one later
+        target_ = nullptr;
+        return;
+    }
+    seekBall(target_, at);
 }
 
 void BallHunter::seekNearest(Vec3 from) {
     std::erase_if(balls_, [](engine::GameObject* b) { return !b->activeSelf(); });
-    auto nearest = std::min_element(balls_.begin(), balls_.end(), [&](auto* a, auto* b) {
-        return flatDistance(a->transform().position(), from) <
-               flatDistance(b->transform().position(), from);
-    });
-    if (nearest == balls_.end()) return;
-    target_ = *nearest;
+    if (balls_.empty()) return;
+    // A ball put off waits while there are others.
+    const bool others = balls_.size() > 1;
+    auto far = [&](const engine::GameObject* b) {
+        return b == waiting_ && others ? std::numeric_limits<float>::max()
+                                       : flatDistance(b->transform().position(), from);
+    };
+    auto nearest = std::min_element(balls_.begin(), balls_.end(),
+                                    [&](auto* a, auto* b) { return far(a) < far(b); });
+    replans_ = 0;
+    seekBall(*nearest, from);
+}
+
+void BallHunter::seekBall(engine::GameObject* ball, Vec3 from) {
+    target_ = ball;
+    bestReached_ = 0;
+    noHeadway_ = 0.0f;
     const engine::GameObject* approach = target_->findChild(kApproach);
     const Vec3 in = approach ? approach->transform().position() : target_->transform().position();
     std::vector<Vec3> route = grid_->way(from, in);
@@ -90,7 +127,9 @@ void BallHunter::startBackingOut() {
     while (k > 0 && grid_->offRoad(wayIn_[k])) --k;
     backTo_ = k > kRoadMetres ? k - kRoadMetres : 0;
     backing_ = true;
+    backingTime_ = stillTime_ = 0.0f;
     target_ = nullptr;
+    if (waiting_ && !waiting_->activeSelf()) waiting_ = nullptr;
 }
 
 void BallHunter::backOut(const CarController& car, DriveInput& input) {
@@ -99,7 +138,12 @@ void BallHunter::backOut(const CarController& car, DriveInput& input) {
     for (size_t k = from; k <= backAt_; ++k)
         if (flatDistance(wayIn_[k], t.position()) < flatDistance(wayIn_[backAt_], t.position()))
             backAt_ = k;
-    if (backAt_ <= backTo_) {
+    const float speed = car.m_Rigidbody->velocity().magnitude();
+    backingTime_ += time().deltaTime;
+    // The car stands at the ball when backing begins: it counts as stuck once under way.
+    const bool underWay = backingTime_ > kGettingGoing;
+    stillTime_ = underWay && speed < kStillSpeed ? stillTime_ + time().deltaTime : 0.0f;
+    if (backAt_ <= backTo_ || stillTime_ > kStillSeconds) {
         backing_ = false;
         input.handbrake = 1.0f;  // stop; the next ball is sought from here
         return;
@@ -108,6 +152,5 @@ void BallHunter::backOut(const CarController& car, DriveInput& input) {
     const Vec3 local = t.inverseTransformPoint(wayIn_[aim]);
     // Backing, the tail goes the way the wheel is turned.
     input.steering = std::clamp(std::atan2(local.x, -local.z) / kFullLockAngle, -1.0f, 1.0f);
-    const float speed = car.m_Rigidbody->velocity().magnitude();
     input.footbrake = -std::clamp((backingSpeed - speed) / kGasBand, 0.0f, 1.0f);
 }

@@ -18,7 +18,8 @@ class RouteFollower;
 // the way the grid finds over the roads and into the block where it hides, through the
 // block's own way in (its approach, where a car drives in from) and slowly while off the road;
 // once the ball is taken, back out the way it came until the car stands on the road again,
-// then on to the next. It steers with a RouteFollower's skills.
+// then on to the next. Stuck on the way, it plans the way again from where it stands, and
+// after a few tries leaves that ball for later. It steers with a RouteFollower's skills.
 class BallHunter : public CarDriver {
   public:
     // grid: where the car can go; follower: on any object, not in the seat. Both must outlive
@@ -39,8 +40,12 @@ class BallHunter : public CarDriver {
 
   private:
     void seekNearest(engine::Vec3 from);
+    void seekBall(engine::GameObject* ball, engine::Vec3 from);
     void startBackingOut();
     void backOut(const CarController& car, DriveInput& input);
+    // Stuck on the way (no headway along the route for a while): the way is planned again
+    // from where the car stands; after a few tries the ball waits and another is sought.
+    void watchHeadway(engine::Vec3 at);
 
     std::unique_ptr<DriveGrid> grid_;
     RouteFollower* follower_ = nullptr;
@@ -50,4 +55,10 @@ class BallHunter : public CarDriver {
     std::vector<engine::Vec3> wayIn_;  // the route driven to the last ball
     size_t backAt_ = 0;                // where along it the car has backed to
     size_t backTo_ = 0;                // and where it stops backing: on the road
+    float backingTime_ = 0.0f;
+    float stillTime_ = 0.0f;                 // backing without moving
+    size_t bestReached_ = 0;                 // the furthest point of the route reached
+    float noHeadway_ = 0.0f;                 // s since the car last got further along the route
+    int replans_ = 0;                        // for this ball
+    engine::GameObject* waiting_ = nullptr;  // a ball put off for now
 };
