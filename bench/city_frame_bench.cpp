@@ -37,6 +37,8 @@ void BM_CityFrame(benchmark::State& state) {
     engine::GameObject& gas = *world.scene().find("GasPedal");
     feed.touchDown(0, gas.getComponent<engine::RectTransform>()->screenRect().center());
     world.runSeconds(2.0f);
+    // A frozen level (a panel open, a mission over) would be measured as a cheap frame.
+    if (world.time().timeScale != 1.0f) state.SkipWithError("the level is not running");
     for (auto _ : state) {
         world.frame(engine::Time::kFixedStep);
         if (car.transform().position().z > kAvenueNorth) {
@@ -45,6 +47,8 @@ void BM_CityFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    if (world.time().timeScale != 1.0f)
+        state.SkipWithError("the level froze while it was measured");
 }
 
 }  // namespace
