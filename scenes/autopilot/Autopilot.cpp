@@ -14,6 +14,7 @@
 #include "scenes/autopilot/RouteFollower.h"
 #include "scenes/tuning/CityLayout.h"
 #include "scenes/tuning/DragStripLayout.h"
+#include "scenes/tuning/MountainLayout.h"
 #include "state/SpeedUnits.h"
 #include "vehicle/CircuitDriver.h"
 #include "vehicle/DriverSeat.h"
@@ -26,7 +27,6 @@ constexpr float kCityLimitKph = 76.0f;
 constexpr float kCameraLimitKph = 47.0f;
 // A road route is driven as a narrow circuit: the racing line keeps to the lane.
 constexpr float kLaneHalfWidth = WaypointCircuit::kEdgeMargin;
-constexpr float kMountainHalfWidth = 5.0f;
 
 float metresPerSecond(float kph) {
     return kph / units::kKphPerMetrePerSecond;
@@ -46,7 +46,7 @@ Route routeFor(AutopilotStage stage) {
         case AutopilotStage::LightningFast:
             return {autopilotroutes::cityLoop()};
         case AutopilotStage::HighestPoint:
-            return {autopilotroutes::mountainTrack(), kMountainHalfWidth};
+            return {autopilotroutes::mountainTrack(), mountain::kTrackHalfWidth};
         default:
             return {};
     }

@@ -11,7 +11,8 @@ class Scene;
 // The autopilot: a computer driver in the seat of the player's car (through DriverSeat, as
 // any driver), playing the stage honestly: the car's own physics, the level's own triggers,
 // no teleporting. It knows the stage's roads from the level's plan:
-//   - drag race: launches at "GO" and holds its lane to the finish (DragLauncher);
+//   - drag race: revs against the brakes, launches at "GO" and holds its lane to the finish
+//     (DragLauncher);
 //   - free roam, fuel burner, lightning fast: laps a loop of the city's outer streets, free
 //     roam under the city's 80 km/h;
 //   - hide and seek: to each ball in play over the ground a DriveGrid plans, into its block
