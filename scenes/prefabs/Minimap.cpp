@@ -16,7 +16,9 @@
 namespace {
 
 constexpr const char* kMapTexture = "minimap";
-constexpr int kMapPixels = 256;
+// As many pixels as its widget has on a screen of the reference size: more are drawn and
+// then thrown away, and the map draws the whole level.
+constexpr int kMapPixels = int(drivelayout::kMinimap.size.x);
 // Every other frame: 40 maps a second at the driving levels' 80 frames a second still turn
 // smoothly with the car.
 constexpr int kFramesPerMap = 2;
