@@ -173,14 +173,21 @@ void Application::handle(const SDL_Event& e) {
 // --preset first, then the player's saved choice, then what suits the graphics.
 RenderPreset Application::chosenPreset() const {
     for (const std::string& name : {options_.preset, world_.keys().getString(kPresetKey)})
-        if (auto preset = presetNamed(name)) return *preset;
-    return *presetNamed(presetSuiting(renderer_->deviceName()));
+        if (auto preset = presetNamed(name)) return withSavedScale(*preset);
+    return withSavedScale(*presetNamed(presetSuiting(renderer_->deviceName())));
+}
+
+RenderPreset Application::withSavedScale(RenderPreset preset) const {
+    const engine::KeyStore& keys = world_.keys();
+    if (preset.renderScale < 1.0f && keys.hasKey(kRenderScaleKey))
+        preset.renderScale = keys.getFloat(kRenderScaleKey);
+    return preset;
 }
 
 // The other preset, kept in the saved game for the next time the game starts.
 void Application::switchPreset() {
     const std::string next = renderer_->preset().name == "low" ? "high" : "low";
-    renderer_->setPreset(*presetNamed(next));
+    renderer_->setPreset(withSavedScale(*presetNamed(next)));
     world_.keys().setString(kPresetKey, next);
     world_.log().info("Picture quality: " + next);
 }

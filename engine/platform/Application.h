@@ -31,7 +31,8 @@ class SdlWindow;
 // whenever the window is uncovered or resized; a click or touch in the window resumes it,
 // without fast-forwarding, and presses nothing else.
 // The picture quality is --preset's, else the one the player last chose with F2 (kept in the
-// saved game), else the one that suits the graphics (presetSuiting).
+// saved game), else the one that suits the graphics (presetSuiting); a render scale in the
+// saved game (kRenderScaleKey) replaces that of a preset that draws the scene smaller.
 // A scenario runs it frame by frame instead, through FrameLoop.
 class Application : public engine::FrameLoop {
   public:
@@ -67,6 +68,7 @@ class Application : public engine::FrameLoop {
     bool handleEvents();
     void handle(const SDL_Event& event);
     RenderPreset chosenPreset() const;
+    RenderPreset withSavedScale(RenderPreset preset) const;
     void switchPreset();
     void focusLost();
     // True when the event was the press that resumed the game.

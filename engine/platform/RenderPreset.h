@@ -25,6 +25,9 @@ std::optional<RenderPreset> presetNamed(std::string_view name);
 
 // The key of the saved game that keeps the player's choice of preset, by name.
 inline constexpr std::string_view kPresetKey = "Preset";
+// A float key of the saved game: when set, the render scale of the presets that draw the 3D
+// scene smaller than the window ("low"), for a machine that can afford a sharper picture.
+inline constexpr std::string_view kRenderScaleKey = "RenderScale";
 
 // The preset that suits a graphics device, by OpenGL's renderer string: "low" for Mesa's
 // software rasterisers (llvmpipe, softpipe) and the other CPU renderers, and when the

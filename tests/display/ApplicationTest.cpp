@@ -168,6 +168,13 @@ TEST_F(ApplicationTest, ThePresetIsTheCommandsThenThePlayersThenWhatSuitsTheGrap
     app_.reset();
     EXPECT_EQ(app().renderer().preset().name, "low") << "--preset overrides it";
     EXPECT_EQ(world.keys().getString(kPresetKey), "high") << "without changing the choice";
+
+    world.keys().setFloat(kRenderScaleKey, 0.75f);
+    app_.reset();
+    EXPECT_EQ(app().renderer().preset().renderScale, 0.75f) << "the saved render scale";
+    options.preset = "high";
+    app_.reset();
+    EXPECT_EQ(app().renderer().preset().renderScale, 1.0f) << "high draws at full size";
 }
 
 TEST_F(ApplicationTest, AFramesRunEndsAlsoWhenItNeverHasTheFocus) {
