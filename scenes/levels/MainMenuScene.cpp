@@ -20,6 +20,7 @@
 #include "scenes/prefabs/MenuCustomize.h"
 #include "scenes/prefabs/MenuHome.h"
 #include "scenes/prefabs/MenuInfo.h"
+#include "scenes/prefabs/MenuLayout.h"
 #include "scenes/prefabs/MenuRewards.h"
 #include "scenes/prefabs/MenuStages.h"
 #include "services/Achievements.h"
@@ -89,6 +90,7 @@ void buildMainMenuScene(Scene& scene) {
     tutorial.menu = Tutorial::kMainMenu;
     tutorial.mm = &menu;
     buildServices(scene);
+    addMenuLayout(scene);
 }
 
 void registerMainMenuScene(engine::World& world) {

@@ -16,6 +16,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScreenLayout.h"
 #include "engine/core/ui/UiLayout.h"
+#include "scenes/prefabs/PanelArrangement.h"
 
 using engine::FlowBox;
 using engine::PanelPlacer;
@@ -24,12 +25,6 @@ using engine::Vec2;
 using Slide = PanelPlacer::Slide;
 
 namespace {
-
-// Tighter and tighter, until everything fits; the last is the least the map may shrink to.
-constexpr float kShrinkSteps[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
-// A small dense screen (a 720p phone) cannot hold every key at 9 mm: there the millimetre
-// sizes give way, down to this share of them (a finger's 9 mm to 6.3).
-constexpr float kPhysicalShares[] = {1.0f, 0.9f, 0.8f, 0.7f};
 
 constexpr Vec2 kTopLeft{0.0f, 0.0f}, kTopCentre{0.5f, 0.0f}, kTopRight{1.0f, 0.0f};
 constexpr Vec2 kBottomLeft{0.0f, 1.0f}, kBottomCentre{0.5f, 1.0f}, kBottomRight{1.0f, 1.0f};
@@ -44,21 +39,6 @@ struct Panels {
     FlowBox switchesRow, switchesGrid, switchesColumn;
     // A mission's lines under them: its status and over-speed sign, its message below.
     FlowBox mission;
-};
-
-class WidgetFinder {
-  public:
-    explicit WidgetFinder(const engine::Scene& scene) : scene_(scene) {}
-    engine::GameObject* operator()(const char* canvas, const char* path) const {
-        engine::GameObject* holder = scene_.findIncludingInactive(canvas);
-        return holder ? holder->findChild(path) : nullptr;
-    }
-    FlowBox box(const char* canvas, const char* path) const {
-        return FlowBox::of((*this)(canvas, path));
-    }
-
-  private:
-    const engine::Scene& scene_;
 };
 
 Panels findPanels(const WidgetFinder& find) {
@@ -104,45 +84,7 @@ Panels findPanels(const WidgetFinder& find) {
     return p;
 }
 
-// The panels placed so far at one scale, and whether each one found room.
-class Arrangement {
-  public:
-    Arrangement(const engine::Screen& screen, const engine::UiSizing& sizing)
-        : sizing_(sizing), placer_(inset(screen.safeArea(), sizing.marginPx), sizing.gapPx) {}
-
-    const PanelPlacer& at() const { return placer_; }
-    bool complete() const { return complete_; }
-
-    using Spots = std::initializer_list<std::optional<PanelPlacer::Spot>>;
-
-    std::optional<Rect> put(const FlowBox& box, Spots spots) { return putEither({&box}, spots); }
-    // The first of the boxes (one panel laid out in different ways) that fits at a spot.
-    std::optional<Rect> putEither(std::initializer_list<const FlowBox*> boxes, Spots spots) {
-        if (boxes.size() == 0 || (*boxes.begin())->empty()) return std::nullopt;
-        for (const FlowBox* box : boxes)
-            if (std::optional<Rect> r = placer_.place(box->measure(sizing_), spots)) {
-                placed_.emplace_back(box, *r);
-                return r;
-            }
-        complete_ = false;
-        return std::nullopt;
-    }
-
-    void apply() const {
-        for (const auto& [box, rect] : placed_) box->place(rect.min(), sizing_);
-    }
-
-  private:
-    static Rect inset(const Rect& r, float by) {
-        return {r.x + by, r.y + by, std::max(0.0f, r.width - 2 * by),
-                std::max(0.0f, r.height - 2 * by)};
-    }
-
-    engine::UiSizing sizing_;
-    PanelPlacer placer_;
-    std::vector<std::pair<const FlowBox*, Rect>> placed_;
-    bool complete_ = true;
-};
+using Arrangement = PanelArrangement;
 
 // The top left holds the map and the car's status and switches in both orientations.
 struct TopLeft {
@@ -220,22 +162,14 @@ void arrangeDrivingScreen(engine::Scene& scene, const engine::Screen& screen) {
     const WidgetFinder find(scene);
     const Panels panels = findPanels(find);
     const bool portrait = uibuild::isPortrait(screen);
-    std::optional<Arrangement> best;
-    for (float physical : kPhysicalShares) {
-        const engine::UiSizing full = uibuild::sizingFor(screen, physical);
-        for (float step : kShrinkSteps) {
-            best.emplace(screen, uibuild::shrunk(full, step));
-            portrait ? arrangePortrait(panels, *best) : arrangeLandscape(panels, *best);
-            if (best->complete()) break;
-        }
-        if (best->complete()) break;
-    }
-    if (!best->complete())
+    const Arrangement best = Arrangement::fit(screen, [&](Arrangement& a) {
+        portrait ? arrangePortrait(panels, a) : arrangeLandscape(panels, a);
+    });
+    if (!best.complete())
         scene.world().log().error("The driving screen does not fit a " +
                                   std::to_string(screen.width()) + "x" +
                                   std::to_string(screen.height()) + " screen: some panels overlap");
     const engine::UiSizing full = uibuild::sizingFor(screen);
-    best->apply();
     // The level's menus' panels open and close with their animators.
     if (engine::GameObject* menus = scene.findIncludingInactive("LevelMenus"))
         for (engine::GameObject* panel : menus->children())

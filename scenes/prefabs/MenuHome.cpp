@@ -100,7 +100,7 @@ void buildHint(const Builder& ui, MainMenu& menu) {
     text.color = kInk;
     text.wrap = false;
     auto& close =
-        inside.roundButton("CloseBubble", "IconClose", {kTopRight, {-10, 12}, {40, 40}}, kInk);
+        inside.roundButton("CloseBubble", "IconClose", {kTopRight, {-8, 8}, {48, 48}}, kInk);
     onClick(close, [&menu] { menu.closeTutBubble(); });
     // The tail of the bubble, pointing down at the play button.
     inside.icon("Tail", "RoundPlate", {kBottomCentre, {0, 10}, {22, 22}}, kWhitePlate)

@@ -121,6 +121,6 @@ void buildLimitedOffer(const Builder& ui) {
                               kAccent, "IconVideo", kBodySize);
     onClick(get, [&offer] { offer.GetOffer(); });
     auto& close =
-        inside.roundButton("CloseButton", "IconClose", {kTopRight, {-6, 4}, {32, 32}}, kAccentDark);
+        inside.roundButton("CloseButton", "IconClose", {kTopRight, {-4, 0}, {48, 48}}, kAccentDark);
     onClick(close, [&offer] { offer.exitOffer(); });
 }

@@ -20,6 +20,8 @@ constexpr float kCaptionGap = 10.0f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCardTitleTop = 22.0f;
+// Narrow enough to leave the close key its corner on the narrowest card.
+constexpr float kCardTitleWidth = 360.0f;
 }  // namespace
 
 GameObject& Builder::widget(const std::string& name, const Place& place) const {
@@ -133,9 +135,9 @@ GameObject& modal(const Builder& ui, const std::string& name, Vec2 size, const s
     Builder inside = ui.under(dim);
     auto& card = inside.panel(name + "Card", {uibuild::kCentre, {0, 0}, size});
     Builder onCard = ui.under(card.gameObject());
-    auto& heading =
-        onCard.label("Title", title, {uibuild::kTopCentre, {0, kCardTitleTop}, {size.x - 140, 44}},
-                     kHeadingSize, engine::TextAnchor::MiddleCenter);
+    auto& heading = onCard.label("Title", title,
+                                 {uibuild::kTopCentre, {0, kCardTitleTop}, {kCardTitleWidth, 44}},
+                                 kHeadingSize, engine::TextAnchor::MiddleCenter);
     heading.wrap = false;
     onCard.widget("Accent", {uibuild::kTopCentre, {0, kCardTitleTop + 50}, {64, 4}})
         .addComponent<engine::Image>()

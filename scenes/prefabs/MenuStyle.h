@@ -33,7 +33,7 @@ inline constexpr engine::Color kInk{0.08f, 0.09f, 0.12f, 1.0f};
 inline constexpr float kTitleSize = 40.0f;
 inline constexpr float kHeadingSize = 28.0f;
 inline constexpr float kBodySize = 20.0f;
-inline constexpr float kSmallSize = 15.0f;
+inline constexpr float kSmallSize = 16.0f;
 // Labels this large or larger are set in the bold face.
 inline constexpr float kBoldFrom = 24.0f;
 

@@ -65,6 +65,12 @@ FlowBox FlowBox::stack(std::vector<FlowBox> items, Vec2 align, GameObject* frame
     return group(Flow::Stack, std::move(items), align, frame);
 }
 
+FlowBox FlowBox::padded(float units) const {
+    FlowBox box = *this;
+    box.padding_ = units;
+    return box;
+}
+
 bool FlowBox::empty() const {
     return !widget_ && items_.empty();
 }
@@ -91,7 +97,7 @@ Vec2 FlowBox::measure(const UiSizing& sizing) const {
     float gaps = sizing.gapPx * static_cast<float>(items_.empty() ? 0 : items_.size() - 1);
     if (flow_ == Flow::Row) size.x += gaps;
     if (flow_ == Flow::Column) size.y += gaps;
-    return size;
+    return size + Vec2{2.0f, 2.0f} * (padding_ * sizing.scale);
 }
 
 void FlowBox::place(Vec2 topLeft, const UiSizing& sizing) const {
@@ -101,18 +107,21 @@ void FlowBox::place(Vec2 topLeft, const UiSizing& sizing) const {
         return;
     }
     if (frame_) UiLayout::pin(*frame_, {topLeft.x, topLeft.y, size.x, size.y}, sizing.scale);
-    Vec2 at = topLeft;
+    const float pad = padding_ * sizing.scale;
+    const Vec2 inner = size - Vec2{2.0f * pad, 2.0f * pad};
+    const Vec2 origin = topLeft + Vec2{pad, pad};
+    Vec2 at = origin;
     for (const FlowBox& item : items_) {
         Vec2 s = item.measure(sizing);
-        Vec2 slack = size - s;
+        Vec2 slack = inner - s;
         if (flow_ == Flow::Row) {
-            item.place({at.x, topLeft.y + slack.y * align_.y}, sizing);
+            item.place({at.x, origin.y + slack.y * align_.y}, sizing);
             at.x += s.x + sizing.gapPx;
         } else if (flow_ == Flow::Column) {
-            item.place({topLeft.x + slack.x * align_.x, at.y}, sizing);
+            item.place({origin.x + slack.x * align_.x, at.y}, sizing);
             at.y += s.y + sizing.gapPx;
         } else {
-            item.place(topLeft + slack.scaled(align_), sizing);
+            item.place(origin + slack.scaled(align_), sizing);
         }
     }
 }

@@ -29,6 +29,10 @@ class FlowBox {
     static FlowBox stack(std::vector<FlowBox> items, Vec2 align = {0.5f, 0.5f},
                          GameObject* frame = nullptr);
 
+    // The box with room around its items inside its frame, in units at the sizing's scale:
+    // a card's margin round what it holds.
+    FlowBox padded(float units) const;
+
     bool empty() const;
     // Its size on the screen, in pixels.
     Vec2 measure(const UiSizing& sizing) const;
@@ -43,6 +47,7 @@ class FlowBox {
     std::vector<FlowBox> items_;
     Vec2 align_{0.5f, 0.5f};
     GameObject* frame_ = nullptr;
+    float padding_ = 0.0f;
     // A single widget: its size in units and the smallest finger target and text in it.
     GameObject* widget_ = nullptr;
     Vec2 units_;
