@@ -91,6 +91,26 @@ TEST_F(TrackRaceTest, TheRaceWaitsFrozenOnTheGridForItsLaps) {
         << "the map shows the grid";
 }
 
+// A pause while the race waits for its laps gives back the frozen time it found: the race's
+// clock and the countdown wait for the laps as before.
+TEST_F(TrackRaceTest, APauseDuringTheLapsEntryResumesIntoTheFrozenGrid) {
+    startRace();
+    const float clock = mission->timer;
+    tap("PauseButton");
+    run(0.5f);
+    tap("Resume");
+    run(2.0f);
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(volume(), 0.0f);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(mission->timer, clock) << "the race's clock has not started";
+    EXPECT_EQ(message(), "") << "nor the countdown";
+    enterLaps("2");
+    run(1.5f);
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(message(), "3");
+}
+
 // Anything but a whole number from 1 to 99 is refused: the panel stays, time stays frozen,
 // the laps stay as they were, and the panel says why.
 TEST_F(TrackRaceTest, ALapsEntryThatIsNotAWholeNumberFromOneToNinetyNineIsRefused) {
