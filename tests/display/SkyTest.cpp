@@ -71,7 +71,8 @@ TEST_F(SkyTest, BelowTheHorizonIsHazeAndWithoutTheSkyTheBackground) {
     EXPECT_NEAR(below[0], kHaze.r * 255, 3);
     EXPECT_NEAR(below[2], kHaze.b * 255, 3);
     renderSettings(*world).sky.enabled = false;
-    const auto* off = pixel(draw(), kWidth / 4, rowAt(10.0f));
+    const RgbImage without = draw();  // kept: the pixel points into it
+    const auto* off = pixel(without, kWidth / 4, rowAt(10.0f));
     EXPECT_EQ(off[0] + off[1] + off[2], 0) << "the camera's black background";
 }
 
@@ -97,7 +98,8 @@ TEST_F(SkyTest, ARenderTextureCameraSeesTheSameSky) {
                                                  {float(w), float(h)});
     });
     draw(1);
-    const auto* p = pixel(draw(), kWidth / 2, kHeight / 2);
+    const RgbImage image = draw();  // kept: the pixel points into it
+    const auto* p = pixel(image, kWidth / 2, kHeight / 2);
     EXPECT_GT(blueness(p), 80) << "sky, not the green background";
     EXPECT_LT(p[1], 200);
 }
