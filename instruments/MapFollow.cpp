@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyStore.h"
 #include "engine/core/Scene.h"
+#include "engine/core/render/MeshRenderer.h"
 #include "state/Keys.h"
 
 void MapFollow::start() {
@@ -14,6 +15,16 @@ engine::Sequence MapFollow::findCars() {
     Player = gameObject().scene().findWithTag("Player");
     if (opponentToo) Opponent = gameObject().scene().findWithTag("AIcar");
     FoundPlayer = 1;
+    markForMap(Player);
+    if (opponentToo && opponentArrow) markForMap(Opponent);
+}
+
+// Parts a scene put on a layer of their own keep it.
+void MapFollow::markForMap(engine::GameObject* car) {
+    if (!car) return;
+    for (auto* part : car->getComponents<engine::MeshRenderer>())
+        if (part->layer == engine::MeshRenderer::kDefaultLayer) part->layer = kMarkedCarLayer;
+    for (engine::GameObject* child : car->children()) markForMap(child);
 }
 
 void MapFollow::update() {

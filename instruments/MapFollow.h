@@ -10,7 +10,8 @@ class GameObject;
 }
 
 // Keeps the minimap rig above the player's car, turned with its heading, and lays flat
-// arrow markers over the player's car and, if asked, the opponent's. The second dashboard
+// arrow markers over the player's car and, if asked, the opponent's, in place of the cars
+// themselves. The second dashboard
 // layout and the interior view ("tach" 1) zoom the map out.
 class MapFollow : public engine::Component {
   public:
@@ -20,6 +21,9 @@ class MapFollow : public engine::Component {
     static constexpr float kOpponentArrowHeight = 2.5f;
     static constexpr float kArrowPitch = 90.0f;  // lying flat
     static constexpr float kLookUpDelay = 1.0f;  // seconds, for the level's cars to exist
+    // The marked cars' parts move to this layer, which the map camera leaves out: their arrows
+    // stand in for them there, and the map need not draw the cars' every part again.
+    static constexpr int kMarkedCarLayer = 9;
 
     // ---- Set in the scene ----
     engine::GameObject* Arrow = nullptr;
@@ -37,4 +41,5 @@ class MapFollow : public engine::Component {
   private:
     engine::Sequence findCars();
     static void placeArrow(engine::GameObject& arrow, const engine::GameObject& car, float height);
+    static void markForMap(engine::GameObject* car);
 };

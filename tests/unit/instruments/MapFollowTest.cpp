@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/render/MeshRenderer.h"
 #include "instruments/MapFollow.h"
 
 using namespace engine;
@@ -88,6 +91,26 @@ TEST(MapFollowAlone, WithoutAPlayersCarTheMapStays) {
     world.runSeconds(2.0f);
     EXPECT_EQ(map.FoundPlayer, 1);
     EXPECT_EQ(rig.transform().position(), (Vec3{1.0f, 2.0f, 3.0f}));
+}
+
+TEST_F(MapFollowTest, TheMarkedCarsLeaveTheMapCamerasLayersButPartsOnLayersOfTheirOwnStay) {
+    map.opponentToo = true;
+    GameObject& body = world.scene().createObject("Body", &car);
+    GameObject& wheel = world.scene().createObject("Wheel", &body);
+    GameObject& opponentBody = world.scene().createObject("OpponentBody", &opponent);
+    GameObject& scenery = world.scene().createObject("Scenery");
+    auto& own = car.addComponent<MeshRenderer>();
+    own.layer = 5;
+    auto parts = std::array{&body.addComponent<MeshRenderer>(), &wheel.addComponent<MeshRenderer>(),
+                            &opponentBody.addComponent<MeshRenderer>()};
+    auto& ground = scenery.addComponent<MeshRenderer>();
+
+    world.runSeconds(0.9f);
+    EXPECT_EQ(parts[0]->layer, MeshRenderer::kDefaultLayer) << "not before the cars are found";
+    world.runSeconds(0.2f);
+    for (MeshRenderer* part : parts) EXPECT_EQ(part->layer, MapFollow::kMarkedCarLayer);
+    EXPECT_EQ(own.layer, 5);
+    EXPECT_EQ(ground.layer, MeshRenderer::kDefaultLayer);
 }
 
 }  // namespace
