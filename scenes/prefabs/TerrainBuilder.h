@@ -13,9 +13,9 @@ class Scene;
 // Terrain from one grid of heights, so what the car drives on and what the player sees never
 // disagree: a heightfield collider and, over it, a render mesh in square chunks (each drawn
 // only when a camera sees it, coarser the further it lies from the car) with smooth normals and
-// a colour per vertex. Round it, if asked,
-// land to the horizon that is only seen: coarser, with no collider, its inner edge following
-// the terrain's edge sample for sample so that no gap opens between them.
+// a colour per vertex. Round it, if asked, land to the horizon that is only seen: coarser, with
+// no collider, its inner edge following the terrain's edge sample for sample so that no gap
+// opens between them.
 struct TerrainSetup {
     const std::vector<float>* heights = nullptr;  // samples × samples, row by row along +Z
     int samples = 0;                              // per side
