@@ -1,6 +1,7 @@
 #include "scenes/prefabs/MenuLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/core/ui/Animator.h"
+#include "engine/core/ui/ListView.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScreenLayout.h"
 #include "engine/core/ui/UiLayout.h"
@@ -31,6 +34,12 @@ constexpr Vec2 kLeftAligned{0.0f, 0.5f}, kTopAligned{0.5f, 0.0f};
 // The room inside a card round what it holds, and the shade past the type it darkens.
 constexpr float kCardPadding = 24.0f;
 constexpr float kShadeReach = 60.0f;
+constexpr float kMarginUnits = uibuild::kMargin;
+// The stage detail's list holds a row for each car; in two columns the info text and the
+// list are narrower.
+constexpr int kStageRows = 6;
+constexpr float kNarrowInfo = 380.0f, kNarrowRows = 420.0f;
+constexpr float kWideInfo = 460.0f, kWideRows = 460.0f;
 
 // The widgets under one of the canvas's layers, by their paths.
 class Layer {
@@ -146,6 +155,114 @@ void arrangeHomeScreen(engine::Scene& scene, const engine::Screen& screen, const
         PanelArrangement::fit(screen, [&](PanelArrangement& a) { rects = arrangeHome(home, a); });
     reportMisfit(scene, screen, "main menu", done);
     fitShades(l, rects, screen, done.sizing().scale);
+}
+
+// ---- The stages. ----
+void setHeight(GameObject* o, float units) {
+    if (auto* rt = o ? o->getComponent<engine::RectTransform>() : nullptr) rt->sizeDelta.y = units;
+}
+
+// The chosen stage's detail, in two columns beside the stage cards where there is room; on
+// a narrow screen in one column, on a low one in two, its rows a scrolling window of a few.
+struct Detail {
+    FlowBox wide, tall, narrow, low;
+};
+
+Detail findDetail(const Layer& l) {
+    const std::string d = "StageDetail/";
+    GameObject* panel = l("StageDetail");
+    GameObject* rows = l(d + "Rows");
+    GameObject* info = l(d + "StageInfo");
+    const auto* list = rows ? rows->getComponent<engine::ListView>() : nullptr;
+    if (!list || !info) return {};
+    const FlowBox pictures =
+        FlowBox::stack({l.box(d + "SceneCity"), l.box(d + "SceneHideSeek"), l.box(d + "SceneFuel"),
+                        l.box(d + "SceneFast"), l.box(d + "DragIcon"), l.box(d + "TrackIcon")});
+    const FlowBox back = l.box(d + "BackButton");
+    const FlowBox foot =
+        FlowBox::row({l.box(d + "Notice"), l.box(d + "StartButton")}, {0.5f, 1.0f});
+    // The list shows this many rows, and the info and the list are this wide.
+    auto shape = [&](float shown, float infoWidth, float rowsWidth) {
+        const float all = kStageRows * list->rowHeight + (kStageRows - 1) * list->spacing;
+        setHeight(rows, std::min(all, shown * list->rowHeight + std::floor(shown) * list->spacing));
+        setWidth(rows, rowsWidth);
+        setWidth(info, infoWidth);
+    };
+    auto twoColumns = [&]() {
+        return FlowBox::row(
+                   {FlowBox::column({pictures, l.box(d + "StageTitle"), l.box(d + "StageInfo")},
+                                    kLeftAligned),
+                    FlowBox::column({FlowBox::row({l.box(d + "StageScrollInfo"), back}),
+                                     l.box(d + "Rows"), foot},
+                                    kLeftAligned)},
+                   kTopAligned, panel)
+            .padded(kCardPadding);
+    };
+    Detail out;
+    shape(static_cast<float>(kStageRows), kNarrowInfo, kNarrowRows);
+    out.wide = twoColumns();
+    shape(3.5f, kNarrowInfo, kNarrowRows);
+    out.low = twoColumns();
+    auto oneColumn = [&]() {
+        return FlowBox::column(
+                   {FlowBox::row({pictures, back}, kTopAligned), l.box(d + "StageTitle"),
+                    l.box(d + "StageInfo"), l.box(d + "StageScrollInfo"), l.box(d + "Rows"), foot},
+                   kLeftAligned, panel)
+            .padded(kCardPadding);
+    };
+    shape(static_cast<float>(kStageRows), kWideInfo, kWideRows);
+    out.tall = oneColumn();
+    shape(2.5f, kWideInfo, kWideRows);
+    out.narrow = oneColumn();
+    return out;
+}
+
+// Closed, the detail waits just past the screen's right edge, wherever it opens.
+void slideDetailAway(const engine::Screen& screen, const Layer& l) {
+    GameObject* detail = l("StageDetail");
+    auto* anim = detail ? detail->getComponent<engine::Animator>() : nullptr;
+    if (!anim || !detail->parent()) return;
+    const auto at = engine::UiLayout::restingFrameOf(*detail);
+    const auto around = engine::UiLayout::restingFrameOf(*detail->parent());
+    if (!at || !around) return;
+    const float ppu = around->pixelsPerUnit;
+    if (ppu > 0.0f)
+        anim->closedOffset = {(screen.size().x - at->rect.x) / ppu + kMarginUnits, 0.0f};
+}
+
+void arrangeStages(engine::Scene& scene, const engine::Screen& screen, const Layer& l) {
+    const FlowBox header = FlowBox::row({l.box("StagesBack"), l.box("Heading")}, kLeftAligned);
+    const Boxes cards = l.boxes("Stage", 0, 5);
+    const FlowBox column = grid(cards, 1, kLeftAligned);
+    const FlowBox pairs = grid(cards, 2, kLeftAligned);
+    const Detail detail = findDetail(l);
+    // Beside the stage cards where there is room for both.
+    const PanelArrangement beside = PanelArrangement::fit(screen, [&](PanelArrangement& a) {
+        const engine::PanelPlacer& at = a.at();
+        auto top = a.put(header, {at.at(kTopLeft)});
+        auto list = a.putEither({&column, &pairs}, {at.below(top, kStart)});
+        a.put(detail.wide, {at.rightOf(list, kStart, Slide::Down), at.at(kTopRight, Slide::Down)});
+    });
+    if (beside.complete()) return slideDetailAway(screen, l);
+    // Otherwise the cards under the heading, and the detail over them as a page of its own
+    // with its own close key.
+    reportMisfit(scene, screen, "stage choice",
+                 PanelArrangement::fit(screen, [&](PanelArrangement& a) {
+                     auto top = a.put(header, {a.at().at(kTopLeft)});
+                     a.putEither({&pairs, &column}, {a.at().below(top, kStart)});
+                 }));
+    // Under the heading where there is room, else over it too.
+    const PanelArrangement page = PanelArrangement::fit(screen, [&](PanelArrangement& a) {
+        auto top = a.put(header, {a.at().at(kTopLeft)});
+        a.putEither({&detail.tall, &detail.low, &detail.narrow},
+                    {a.at().below(top, kMiddle, Slide::Across)});
+    });
+    if (!page.complete())
+        reportMisfit(scene, screen, "stage detail",
+                     PanelArrangement::fit(screen, [&](PanelArrangement& a) {
+                         a.putEither({&detail.low, &detail.narrow}, {a.at().at(kCentre)});
+                     }));
+    slideDetailAway(screen, l);
 }
 
 // ---- The garage. ----
@@ -296,6 +413,7 @@ void arrangeLoading(engine::Scene& scene, const engine::Screen& screen, const La
 void arrangeMenuScreens(engine::Scene& scene, const engine::Screen& screen) {
     const WidgetFinder find(scene);
     arrangeHomeScreen(scene, screen, Layer(find, "Menu"));
+    arrangeStages(scene, screen, Layer(find, "Stages"));
     arrangeGarage(scene, screen, Layer(find, "Shop"), Layer(find, "Arrows"));
     arrangeCustomize(scene, screen, Layer(find, "Customize"));
     arrangeDaily(scene, screen, Layer(find, "Daily"));

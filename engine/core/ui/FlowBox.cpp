@@ -23,8 +23,12 @@ float smallestOf(float a, float b) {
 // units: `units` is what one unit of o comes to in them.
 void smallestInside(const GameObject& o, float units, float& touch, float& font) {
     const auto* rt = o.getComponent<RectTransform>();
-    if (rt && o.getComponent<Selectable>())
-        touch = smallestOf(touch, std::min(rt->sizeDelta.x, rt->sizeDelta.y) * units);
+    if (rt && o.getComponent<Selectable>()) {
+        // A side stretched along its parent (a list's row) is as long as the parent's.
+        const float x = rt->anchorMin.x == rt->anchorMax.x ? rt->sizeDelta.x : 0.0f;
+        const float y = rt->anchorMin.y == rt->anchorMax.y ? rt->sizeDelta.y : 0.0f;
+        touch = smallestOf(touch, smallestOf(x, y) * units);
+    }
     for (const Text* text : o.getComponents<Text>())
         font = smallestOf(font, text->fontSize * units);
     for (const GameObject* child : o.children()) {

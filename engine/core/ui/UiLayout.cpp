@@ -25,7 +25,7 @@ UiFrame UiLayout::canvasFrame(const Canvas& canvas) {
     return frame;
 }
 
-UiFrame UiLayout::childFrame(const UiFrame& parent, const GameObject& child) {
+UiFrame UiLayout::laidOut(const UiFrame& parent, const GameObject& child) {
     UiFrame frame = parent;
     if (parent.clipsChildren) {
         frame.clip = parent.clipped ? parent.clip.intersection(parent.rect) : parent.rect;
@@ -41,6 +41,12 @@ UiFrame UiLayout::childFrame(const UiFrame& parent, const GameObject& child) {
             frame.pixelsPerUnit *= rt->scale;
         }
     }
+    return frame;
+}
+
+UiFrame UiLayout::childFrame(const UiFrame& parent, const GameObject& child) {
+    UiFrame frame = laidOut(parent, child);
+    const auto* rt = child.getComponent<RectTransform>();
     const auto* anim = child.getComponent<Animator>();
     if (!anim || !anim->enabled()) return frame;
 
@@ -56,6 +62,14 @@ UiFrame UiLayout::childFrame(const UiFrame& parent, const GameObject& child) {
 }
 
 std::optional<UiFrame> UiLayout::frameOf(const GameObject& object) {
+    return frameOf(object, true);
+}
+
+std::optional<UiFrame> UiLayout::restingFrameOf(const GameObject& object) {
+    return frameOf(object, false);
+}
+
+std::optional<UiFrame> UiLayout::frameOf(const GameObject& object, bool animated) {
     std::vector<const GameObject*> chain;
     const Canvas* canvas = nullptr;
     for (const GameObject* o = &object; o && !canvas; o = o->parent()) {
@@ -64,7 +78,8 @@ std::optional<UiFrame> UiLayout::frameOf(const GameObject& object) {
     }
     if (!canvas) return std::nullopt;
     UiFrame frame = canvasFrame(*canvas);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, **it);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        frame = animated ? childFrame(frame, **it) : laidOut(frame, **it);
     return frame;
 }
 
@@ -116,7 +131,7 @@ void UiLayout::forEachVisible(const Scene& scene, const Visitor& visit) {
 void UiLayout::pin(GameObject& object, const Rect& onScreen, float pixelsPerUnit) {
     auto* rt = object.getComponent<RectTransform>();
     const GameObject* parent = object.parent();
-    std::optional<UiFrame> around = parent ? frameOf(*parent) : std::nullopt;
+    std::optional<UiFrame> around = parent ? restingFrameOf(*parent) : std::nullopt;
     if (!rt || !around || around->pixelsPerUnit <= 0.0f || pixelsPerUnit <= 0.0f) return;
     // Its pivot stays, so that it still grows and turns about the same point of itself.
     rt->anchorMin = rt->anchorMax = Vec2{0.0f, 0.0f};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/ui/Animator.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "unit/menus/MenuSceneFixture.h"
@@ -80,7 +81,9 @@ class MenuScreenFitTest : public MenuSceneTest, public ::testing::WithParamInter
 
     // The widgets of the open panels: the panels on their layers and the buttons in them,
     // those shown now.
-    std::vector<GameObject*> widgets(const std::vector<std::string>& roots) const {
+    std::vector<GameObject*> widgets(const std::vector<std::string>& roots) {
+        screen_ = {0, 0, world.service<engine::Screen>().size().x,
+                   world.service<engine::Screen>().size().y};
         std::vector<GameObject*> out;
         for (const std::string& path : roots) {
             GameObject& root = object(path);
@@ -88,10 +91,14 @@ class MenuScreenFitTest : public MenuSceneTest, public ::testing::WithParamInter
         }
         return out;
     }
-    static void collect(GameObject& o, std::vector<GameObject*>& out) {
+    void collect(GameObject& o, std::vector<GameObject*>& out) const {
         for (GameObject* child : o.children()) {
             if (!child->activeSelf() || !child->getComponent<engine::RectTransform>()) continue;
             auto frame = UiLayout::frameOf(*child);
+            // A panel slid off the screen while closed (the stage's detail before a stage is
+            // chosen); one that stays in sight is checked.
+            const auto* anim = child->getComponent<engine::Animator>();
+            if (frame && anim && !anim->isOpening() && !overlap(frame->rect, screen_)) continue;
             // A row of a list scrolled part out of its window is scrolled in to be pressed.
             if (!frame || frame->hidden() || (frame->clipped && !inside(frame->rect, frame->clip)))
                 continue;
@@ -112,7 +119,8 @@ class MenuScreenFitTest : public MenuSceneTest, public ::testing::WithParamInter
         ASSERT_FALSE(all.empty());
         for (size_t i = 0; i < all.size(); ++i) {
             const Rect a = shownRect(*all[i]);
-            EXPECT_TRUE(inside(a, screen)) << all[i]->name() << " is off the screen";
+            EXPECT_TRUE(inside(a, screen)) << all[i]->name() << " is off the screen, at " << a.x
+                                           << "," << a.y << " " << a.width << "x" << a.height;
             for (size_t j = i + 1; j < all.size(); ++j) {
                 if (isAncestor(all[i], all[j]) || isAncestor(all[j], all[i])) continue;
                 if (captionOf(*all[i], *all[j]) || captionOf(*all[j], *all[i])) continue;
@@ -149,6 +157,8 @@ class MenuScreenFitTest : public MenuSceneTest, public ::testing::WithParamInter
         EXPECT_GT(seen, 0);
     }
 
+    Rect screen_;
+
     // Opens a panel from the home screen, checks it and closes it again.
     void expectPanelFits(const char* open, const std::string& root, const char* close) {
         press(open);
@@ -180,6 +190,18 @@ TEST_P(MenuScreenFitTest, TheNewsFit) {
     openMenu();
     ASSERT_TRUE(shown("Canvas/WhatsNew"));
     expectFits({"Canvas/WhatsNew"}, "the news");
+}
+
+TEST_P(MenuScreenFitTest, TheStagesFit) {
+    openMenu();
+    press("Canvas/Menu/PlayButton");
+    expectFits({"Canvas/Stages"}, "the stages");
+    for (int stage : {0, 1, 2}) {
+        press("Canvas/Stages/Stage" + std::to_string(stage));
+        // Beside the stage cards, or over them as a page of its own on a small screen.
+        expectFits({"Canvas/Stages/StageDetail"}, "stage " + std::to_string(stage) + " chosen");
+        press("Canvas/Stages/StageDetail/BackButton");
+    }
 }
 
 TEST_P(MenuScreenFitTest, TheGarageAndItsShopPanelsFit) {
