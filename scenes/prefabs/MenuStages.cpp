@@ -36,6 +36,8 @@ constexpr Vec2 kPicture{320.0f, 180.0f};
 constexpr float kDetailLeft = 380.0f;
 constexpr float kDetailTop = 100.0f;
 constexpr Vec2 kDetail{876.0f, 596.0f};
+// On a small screen the detail opens over the stage cards: they must not show through.
+constexpr engine::Color kSolidGlass{kGlass.r, kGlass.g, kGlass.b, 1.0f};
 
 struct StageCard {
     const char* title;
@@ -103,7 +105,8 @@ void buildPictures(const Builder& detail, PlayMenu& play) {
 
 void buildDetail(const Builder& ui, PlayMenu& play) {
     GameObject& panel =
-        ui.panel("StageDetail", {kTopLeft, {kDetailLeft, kDetailTop}, kDetail}).gameObject();
+        ui.panel("StageDetail", {kTopLeft, {kDetailLeft, kDetailTop}, kDetail}, kSolidGlass)
+            .gameObject();
     play.Anim = &slidingPanel(panel, {kDetail.x + 60.0f, 0.0f});
     Builder detail = ui.under(panel);
     buildPictures(detail, play);
