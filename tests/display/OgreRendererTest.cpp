@@ -161,6 +161,26 @@ TEST_F(OgreRendererTest, LightsFollowIntensityRangeAndEnabled) {
     EXPECT_EQ(find(draw(), isRed).count, 0);
 }
 
+TEST_F(OgreRendererTest, ASmallFalloffKeepsALightStrongToItsRange) {
+    addCamera();
+    renderSettings(*world).ambientColor = Color::black();
+    addBox("lit", {0, 0, 9}, Color::white(), true);
+    auto& bulb = world->scene().createObject("bulb").addComponent<Light>(LightType::Point);
+    bulb.transform().setPosition({0, 0, 0.5f});  // 8 m in front of the box, its range 10 m
+    bulb.range = 10;
+    auto middle = [&] {
+        const RgbImage image = draw();
+        return int(image.pixels[(size_t(kHeight / 2) * kWidth + kWidth / 2) * 3]);
+    };
+    bulb.falloff = 25.0f;
+    const int dim = middle();
+    bulb.falloff = 1.0f;
+    const int strong = middle();
+    // At 0.8 of its range: 1 / (1 + 25 * 0.64) of its light, against 1 / (1 + 0.64).
+    EXPECT_LT(dim, 40);
+    EXPECT_GT(strong, 4 * dim + 60);
+}
+
 TEST_F(OgreRendererTest, SpotLightShinesAlongItsForwardAxis) {
     addCamera().transform().setPosition({0, 6, 0});
     world->scene().find("Camera")->transform().setEulerAngles({90, 0, 0});  // looking down
