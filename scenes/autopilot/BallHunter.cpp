@@ -32,6 +32,8 @@ constexpr float kGettingGoing = 3.0f;
 // No headway along the way for this long: planned again; so many times: the ball waits.
 constexpr float kHeadwaySeconds = 8.0f;
 constexpr int kReplans = 3;
+// Turning round, the car heads for the point of the way this many metres on.
+constexpr size_t kAimMetres = 5;
 
 float flatDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -71,9 +73,20 @@ bool BallHunter::drive(DriveInput& input) {
         return true;
     }
     follower_->topSpeed = grid_->offRoad(at) ? blockSpeed : roadSpeed;
+    if (turnRound(*car, at, input)) return true;
     follower_->follow(*car, input);
     watchHeadway(at);
     return true;
+}
+
+bool BallHunter::turnRound(const CarController& car, Vec3 at, DriveInput& input) {
+    const std::vector<Vec3>& route = follower_->route;
+    const Vec3 aim = route[std::min(follower_->reached() + kAimMetres, route.size() - 1)];
+    if (!turn_.active() && TurnRound::needed(car, aim)) turn_.start(car, *grid_, aim);
+    if (!turn_.active()) return false;
+    turn_.drive(car, *grid_, aim, time().deltaTime, input);
+    if (turn_.gaveUp()) planAgain(at);
+    return turn_.active();
 }
 
 void BallHunter::watchHeadway(Vec3 at) {
@@ -83,7 +96,10 @@ void BallHunter::watchHeadway(Vec3 at) {
         return;
     }
     noHeadway_ += time().deltaTime;
-    if (noHeadway_ < kHeadwaySeconds) return;
+    if (noHeadway_ >= kHeadwaySeconds) planAgain(at);
+}
+
+void BallHunter::planAgain(Vec3 at) {
     if (++replans_ >= kReplans) {
         waiting_ = target_;  // another ball first; this one later
         target_ = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "scenes/autopilot/TurnRound.h"
 #include "vehicle/CarDriver.h"
 
 namespace engine {
@@ -18,8 +19,10 @@ class RouteFollower;
 // the way the grid finds over the roads and into the block where it hides, through the
 // block's own way in (its approach, where a car drives in from) and slowly while off the road;
 // once the ball is taken, back out the way it came until the car stands on the road again,
-// then on to the next. Stuck on the way, it plans the way again from where it stands, and
-// after a few tries leaves that ball for later. It steers with a RouteFollower's skills.
+// then on to the next. Where the way on lies behind the car (after backing out, say), it turns
+// round in a few forward and backward legs that keep off the kerbs. Stuck on the way, it plans the
+// way again from where it stands, and after a few tries leaves that ball for later. It steers with
+// a RouteFollower's skills.
 class BallHunter : public CarDriver {
   public:
     // grid: where the car can go; follower: on any object, not in the seat. Both must outlive
@@ -41,11 +44,15 @@ class BallHunter : public CarDriver {
   private:
     void seekNearest(engine::Vec3 from);
     void seekBall(engine::GameObject* ball, engine::Vec3 from);
+    // Turns the car round where the way on lies behind it; true while it does.
+    bool turnRound(const CarController& car, engine::Vec3 at, DriveInput& input);
     void startBackingOut();
     void backOut(const CarController& car, DriveInput& input);
     // Stuck on the way (no headway along the route for a while): the way is planned again
     // from where the car stands; after a few tries the ball waits and another is sought.
     void watchHeadway(engine::Vec3 at);
+    // The way planned again from where the car stands; after a few tries the ball waits.
+    void planAgain(engine::Vec3 at);
 
     std::unique_ptr<DriveGrid> grid_;
     RouteFollower* follower_ = nullptr;
@@ -61,4 +68,5 @@ class BallHunter : public CarDriver {
     float noHeadway_ = 0.0f;                 // s since the car last got further along the route
     int replans_ = 0;                        // for this ball
     engine::GameObject* waiting_ = nullptr;  // a ball put off for now
+    TurnRound turn_;
 };

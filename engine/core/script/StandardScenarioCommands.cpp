@@ -1,6 +1,7 @@
 #include "engine/core/script/StandardScenarioCommands.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +60,14 @@ ScenarioAction readSet(const ScenarioArgs& args) {
             return [key, value](ScenarioContext& c) { c.world().keys().setString(key, value); };
         }
     }
+}
+
+// The draws that follow (the hiding places of a scene loaded after it, say) come from seed N.
+ScenarioAction readSeed(const ScenarioArgs& args) {
+    const std::int32_t seed = args.integer(0);
+    if (seed < 0) args.reject(0, "a whole number, 0 or more");
+    return
+        [seed](ScenarioContext& c) { c.world().random().seed(static_cast<std::uint32_t>(seed)); };
 }
 
 // ---- Fingers, steering and keys: each is delivered by the frame it runs ----
@@ -197,6 +206,8 @@ ScenarioCommands standardScenarioCommands() {
     commands.add({"scene NAME|INDEX",
                   "load a scene by name or build number and run its first frame", readScene});
     commands.add({"set KEY int|float|string VALUE", "write a key of the key store", readSet});
+    commands.add(
+        {"seed N", "start the game's random numbers again from seed N (0 or more)", readSeed});
     commands.add(
         {"press PATH", "put a finger on the middle of the widget at PATH and hold it", readPress});
     commands.add({"release PATH", "lift the finger that pressed PATH", readRelease});

@@ -25,7 +25,7 @@ struct BadLine {
 TEST(ScenarioParser, ABadLineIsNamedByItsNumberWithWhatIsWrong) {
     const BadLine cases[] = {
         {"wiat 2", "unknown command \"wiat\" (did you mean \"wait\"?)"},
-        {"fly 2", "unknown command \"fly\"; the commands are scene, set, press,"},
+        {"fly 2", "unknown command \"fly\"; the commands are scene, set, seed, press,"},
         {"wait", "wait is missing SECONDS (usage: wait SECONDS)"},
         {"wait 1 2", "wait takes 1 argument, not 2 (usage: wait SECONDS)"},
         {"wait abc", "SECONDS must be a number, not \"abc\""},
@@ -50,6 +50,8 @@ TEST(ScenarioParser, ABadLineIsNamedByItsNumberWithWhatIsWrong) {
         {"hold DrivingControls/GasPedal", "hold is missing SECONDS"},
         {"speed 0", "N must be from 0.01 to 10000, not \"0\""},
         {"speed fast", "N must be a number, not \"fast\""},
+        {"seed -1", "N must be a whole number, 0 or more, not \"-1\""},
+        {"seed 1.5", "N must be a whole number from"},
         {"screenshot a.png", "screenshot needs a window: run the scenario without --headless"},
         {"expect-text Hud/Lap \"Lap 1", "the quote opened at column 21 is not closed"},
         {"expect-text Hud/Lap \"Lap\"1", "a space must follow the quote closed at column 25"},

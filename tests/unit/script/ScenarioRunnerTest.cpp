@@ -201,6 +201,21 @@ TEST_F(ScenarioRunnerTest, WaitsCountGameTime) {
     EXPECT_EQ(world.time().frameCount - before, 50);
 }
 
+// A seed gives the draws after it, whatever was drawn before: the same seed, the same draws.
+TEST_F(ScenarioRunnerTest, ASeedStartsTheDrawsAgain) {
+    auto draws = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i) out.push_back(world.random().range(0, 1000));
+        return out;
+    };
+    ASSERT_EQ(play("seed 28\n"), ScenarioRunner::kPassed) << logged();
+    const std::vector<int> first = draws();
+    ASSERT_EQ(play("seed 28\n"), ScenarioRunner::kPassed);
+    EXPECT_EQ(draws(), first);
+    ASSERT_EQ(play("seed 52\n"), ScenarioRunner::kPassed);
+    EXPECT_NE(draws(), first);
+}
+
 TEST_F(ScenarioRunnerTest, AWaitWhileTimeIsFrozenStopsInsteadOfHanging) {
     world.time().timeScale = 0.0f;
     EXPECT_EQ(play("wait 1\n"), ScenarioRunner::kFailed);
