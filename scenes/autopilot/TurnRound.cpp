@@ -13,7 +13,7 @@ using engine::Vec3;
 namespace {
 
 // The way on is behind the car when it lies further off its heading than this (radians);
-// the turn ends once it lies within the second angle.
+// the turn ends once it lies within the second angle and the road ahead is clear.
 constexpr float kBehindAngle = 1.75f;
 constexpr float kAheadAngle = 0.5f;
 // Looked at beyond each end of the car: this far from its middle along it.
@@ -47,6 +47,7 @@ void TurnRound::start(const CarController& car, const DriveGrid& grid, Vec3 aim)
     active_ = true;
     gaveUp_ = false;
     forward_ = true;
+    straight_ = false;
     const engine::Transform& t = car.gameObject().transform();
     onRoad_ = !grid.offRoad(t.position());
     legTime_ = turnTime_ = 0.0f;
@@ -75,7 +76,8 @@ void TurnRound::drive(const CarController& car, const DriveGrid& grid, Vec3 aim,
     const float off = bearing(t, aim);
     turnTime_ += dt;
     legTime_ += dt;
-    if (std::abs(off) < kAheadAngle || turnTime_ > kLongestTurn) {
+    const bool done = std::abs(off) < kAheadAngle && !nearEdge(car, grid, 1.0f);
+    if (done || turnTime_ > kLongestTurn) {
         active_ = false;
         gaveUp_ = turnTime_ > kLongestTurn;
         return;
@@ -83,10 +85,13 @@ void TurnRound::drive(const CarController& car, const DriveGrid& grid, Vec3 aim,
     const Vec3 velocity = car.m_Rigidbody->velocity();
     const float speed = velocity.magnitude();
     const bool stopped = legTime_ > kGettingGoing && speed < kStillSpeed;
-    if (legTime_ > kShortestLeg && (stopped || nearEdge(car, grid, forward_ ? 1.0f : -1.0f)))
+    if (stopped) {
+        held();
+    } else if (legTime_ > kShortestLeg && nearEdge(car, grid, forward_ ? 1.0f : -1.0f)) {
         changeDirection();
+    }
     // Forward the nose swings towards the way on; backing, the other lock swings it on.
-    input.steering = forward_ ? side_ : -side_;
+    input.steering = straight_ ? 0.0f : forward_ ? side_ : -side_;
     const float along = dot(velocity, t.forward()) * (forward_ ? 1.0f : -1.0f);
     const float gas = std::clamp((kSpeed - along) / kGasBand, 0.0f, 1.0f);
     if (along > kSpeed + kGasBand) input.handbrake = 1.0f;
@@ -104,5 +109,17 @@ bool TurnRound::nearEdge(const CarController& car, const DriveGrid& grid, float 
 
 void TurnRound::changeDirection() {
     forward_ = !forward_;
+    straight_ = false;
+    legTime_ = 0.0f;
+}
+
+// Held by something at a corner, the lock would swing that corner into it: the leg is tried
+// again with the wheel straight, and held again, the car goes the other way.
+void TurnRound::held() {
+    if (straight_) {
+        changeDirection();
+        return;
+    }
+    straight_ = true;
     legTime_ = 0.0f;
 }
