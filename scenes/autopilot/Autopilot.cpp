@@ -11,6 +11,7 @@
 #include "scenes/autopilot/BallHunter.h"
 #include "scenes/autopilot/DragLauncher.h"
 #include "scenes/autopilot/DriveGrid.h"
+#include "scenes/autopilot/GearHand.h"
 #include "scenes/autopilot/RouteFollower.h"
 #include "scenes/tuning/CityLayout.h"
 #include "scenes/tuning/DragStripLayout.h"
@@ -18,6 +19,7 @@
 #include "state/SpeedUnits.h"
 #include "vehicle/CircuitDriver.h"
 #include "vehicle/DriverSeat.h"
+#include "vehicle/Gearbox.h"
 #include "vehicle/WaypointCircuit.h"
 
 namespace {
@@ -127,8 +129,12 @@ std::string engageAutopilot(engine::Scene& scene, AutopilotStage stage) {
     engine::GameObject* car = scene.findWithTag("Player");
     DriverSeat* seat = car ? car->getComponent<DriverSeat>() : nullptr;
     if (!seat) return "the scene \"" + scene.name() + "\" has no player's car to drive";
-    CarDriver* driver = addDriver(scene, scene.createObject("Autopilot"), stage);
+    engine::GameObject& autopilot = scene.createObject("Autopilot");
+    CarDriver* driver = addDriver(scene, autopilot, stage);
     if (!driver) return "the autopilot has no roads for " + name + " in \"" + scene.name() + "\"";
     seat->setDriver(driver);
+    // Backing, it selects R on the player's gearbox, where the scene has one.
+    if (auto* gearbox = scene.findComponent<Gearbox>())
+        autopilot.addComponent<GearHand>().setUp(*seat, *gearbox);
     return {};
 }
