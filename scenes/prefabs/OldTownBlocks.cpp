@@ -95,15 +95,16 @@ void gableRow(BlockFurnisher& f, const Row& row, std::uint32_t salt) {
 }
 
 // Houses all round the block, a courtyard of gardens inside with a tree or two and a shed.
+// The ring of houses hides the courtyard from every street, so the houses have windows on
+// their street sides only: glass nobody sees still costs the renderer every vertex of it.
 void gables(BlockFurnisher& f, float w, float d) {
     const float south = kLot, north = d - kLot - kHouseDepth;
     const float west = kLot, east = w - kLot - kHouseDepth;
     f.area(kLot, kLot, w - kLot, d - kLot, kGarden);
-    const std::uint8_t ns = kSouthFace | kNorthFace, we = kWestFace | kEastFace;
-    gableRow(f, {true, south, kLot, w - kLot, ns, kWestFace, kEastFace}, 1);
-    gableRow(f, {true, north, kLot, w - kLot, ns, kWestFace, kEastFace}, 2);
-    gableRow(f, {false, west, south + kHouseDepth, north, we, 0, 0}, 3);
-    gableRow(f, {false, east, south + kHouseDepth, north, we, 0, 0}, 4);
+    gableRow(f, {true, south, kLot, w - kLot, kSouthFace, kWestFace, kEastFace}, 1);
+    gableRow(f, {true, north, kLot, w - kLot, kNorthFace, kWestFace, kEastFace}, 2);
+    gableRow(f, {false, west, south + kHouseDepth, north, kWestFace, 0, 0}, 3);
+    gableRow(f, {false, east, south + kHouseDepth, north, kEastFace, 0, 0}, 4);
     const float cx = w / 2, cz = d / 2;
     f.tree(cx - 4.0f, cz + 2.0f);
     if (f.pick(2, 5)) f.tree(cx + 5.0f, cz - 3.0f);
