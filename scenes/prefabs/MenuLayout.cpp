@@ -377,19 +377,20 @@ void arrangeCustomize(engine::Scene& scene, const engine::Screen& screen, const 
                                kLeftAligned);
     };
     const FlowBox save = l.box(c + "SaveButton"), head = heading(l, "CustomizeCard");
-    // The heading centred over the fields and keys, which line up on the left.
+    // The heading and the save key centred over and under the fields and keys, which line up
+    // on the left.
     auto way = [&](Boxes rows) {
-        return FlowBox::column({head, FlowBox::column(std::move(rows), kLeftAligned)}, kCentre,
-                               card)
+        return FlowBox::column({head, FlowBox::column(std::move(rows), kLeftAligned), save},
+                               kCentre, card)
             .padded(kCardPadding);
     };
     const FlowBox wide = way({FlowBox::row({name, plate}), choices("UnitsCaption", units, 2),
-                              choices("SteeringCaption", steering, 3), save});
+                              choices("SteeringCaption", steering, 3)});
     const FlowBox low = way({FlowBox::row(
         {FlowBox::column({name, plate, choices("UnitsCaption", units, 2)}, kLeftAligned),
-         FlowBox::column({choices("SteeringCaption", steering, 1), save}, kLeftAligned)})});
-    const FlowBox tall = way({name, plate, choices("UnitsCaption", units, 2),
-                              choices("SteeringCaption", steering, 2), save});
+         choices("SteeringCaption", steering, 1)})});
+    const FlowBox tall = way(
+        {name, plate, choices("UnitsCaption", units, 2), choices("SteeringCaption", steering, 2)});
     arrangeCard(scene, screen, l, "CustomizeCard", {&wide, &low, &tall});
 }
 
