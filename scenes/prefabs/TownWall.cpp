@@ -77,20 +77,33 @@ class WallMason {
         solids.push_back({(a + b) * 0.5f, b - a});
     }
 
-    // Merlons along the outer edge of the wall's top, all the way round.
+    // Merlons along the outer edge of the wall's top, all the way round. The car never leaves
+    // the town and no view from its streets rises over them, so a merlon is only its face to
+    // the town and its two ends: its back and its top would be vertices lit every frame for
+    // nobody (and from above, as on the map, the wall's top of the same stone shows instead).
     void battlements() {
         const float w = plan_.west - kThick, e = plan_.east + kThick;
         const float s = plan_.south - kThick, n = plan_.north + kThick;
-        auto merlon = [&](float x0, float z0, float x1, float z1) {
-            stone.box({x0, kHeight, z0}, {x1, kHeight + kMerlonHeight, z1}, kWallStone, kWallTop);
+        // The footprint's corners counter-clockwise from above, the back from the first corner
+        // to the second.
+        auto merlon = [&](const std::array<XZ, 4>& c) {
+            for (size_t i = 1; i < c.size(); ++i) {
+                const XZ a = c[i], b = c[(i + 1) % c.size()];
+                stone.wall(a.x, a.z, b.x, b.z, kHeight, kHeight + kMerlonHeight, kWallStone);
+            }
         };
-        for (float x = w; x + kMerlonWidth <= e; x += kMerlonPitch) {
-            merlon(x, s, x + kMerlonWidth, s + kMerlonDepth);
-            merlon(x, n - kMerlonDepth, x + kMerlonWidth, n);
+        for (float x0 = w; x0 + kMerlonWidth <= e; x0 += kMerlonPitch) {
+            const float x1 = x0 + kMerlonWidth;
+            const float zs = s + kMerlonDepth, zn = n - kMerlonDepth;
+            merlon({{{x0, s}, {x1, s}, {x1, zs}, {x0, zs}}});
+            merlon({{{x1, n}, {x0, n}, {x0, zn}, {x1, zn}}});
         }
-        for (float z = s + kMerlonPitch; z + kMerlonWidth <= n - kMerlonPitch; z += kMerlonPitch) {
-            merlon(w, z, w + kMerlonDepth, z + kMerlonWidth);
-            merlon(e - kMerlonDepth, z, e, z + kMerlonWidth);
+        for (float z0 = s + kMerlonPitch; z0 + kMerlonWidth <= n - kMerlonPitch;
+             z0 += kMerlonPitch) {
+            const float z1 = z0 + kMerlonWidth;
+            const float xw = w + kMerlonDepth, xe = e - kMerlonDepth;
+            merlon({{{w, z1}, {w, z0}, {xw, z0}, {xw, z1}}});
+            merlon({{{e, z0}, {e, z1}, {xe, z1}, {xe, z0}}});
         }
     }
 
