@@ -120,6 +120,22 @@ void BlockFurnisher::building(float x0, float z0, float x1, float z1, float heig
     Vec3 lo, hi;
     corners(x0, z0, x1, z1, lo, hi);
     const float bottom = lo.y + from, top = lo.y + from + height;
+    // What the car can run into is the building's lowest storey.
+    walls(lo, hi, bottom, top, facade, wall, faces, from == 0.0f);
+    out_.scenery.floor(lo.x, lo.z, hi.x, hi.z, top, roof);
+}
+
+void BlockFurnisher::gabledBuilding(float x0, float z0, float x1, float z1, float eaves, float rise,
+                                    const Facade& facade, Color wall, Color roof, Ridge ridge,
+                                    std::uint8_t faces) {
+    Vec3 lo, hi;
+    corners(x0, z0, x1, z1, lo, hi);
+    walls(lo, hi, lo.y, lo.y + eaves, facade, wall, faces, true);
+    pitchedRoof(x0, z0, x1, z1, eaves, rise, roof, ridge);
+}
+
+void BlockFurnisher::walls(Vec3 lo, Vec3 hi, float bottom, float top, const Facade& facade,
+                           Color wall, std::uint8_t faces, bool solid) {
     const std::uint8_t lit = worldFaces(faces);
     auto side = [&](std::uint8_t which, Vec3 a, Vec3 b) {
         face(a, b, bottom, top, (lit & which) != 0 ? facade : kPlainWalls, wall);
@@ -128,12 +144,9 @@ void BlockFurnisher::building(float x0, float z0, float x1, float z1, float heig
     side(kEastFace, {hi.x, 0, lo.z}, {hi.x, 0, hi.z});
     side(kNorthFace, {hi.x, 0, hi.z}, {lo.x, 0, hi.z});
     side(kWestFace, {lo.x, 0, hi.z}, {lo.x, 0, lo.z});
-    out_.scenery.floor(lo.x, lo.z, hi.x, hi.z, top, roof);
-    // What the car can run into is the building's lowest storey.
-    if (from == 0.0f) {
-        const Vec3 solidHi{hi.x, top, hi.z};
-        out_.solids.push_back({(lo + solidHi) * 0.5f, solidHi - lo});
-    }
+    if (!solid) return;
+    const Vec3 solidHi{hi.x, top, hi.z};
+    out_.solids.push_back({(lo + solidHi) * 0.5f, solidHi - lo});
 }
 
 // One face: a plain wall, and over it, a hand's breadth out, a band of glass along each floor or

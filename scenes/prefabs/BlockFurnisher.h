@@ -72,6 +72,10 @@ class BlockFurnisher {
     // eaves.
     void pitchedRoof(float x0, float z0, float x1, float z1, float eaves, float rise,
                      engine::Color colour, Ridge ridge = Ridge::AlongZ);
+    // A building up to its eaves under a pitched roof, without the flat top the roof covers.
+    void gabledBuilding(float x0, float z0, float x1, float z1, float eaves, float rise,
+                        const Facade& facade, engine::Color wall, engine::Color roof, Ridge ridge,
+                        std::uint8_t faces = kAllFaces);
 
     void tree(float x, float z);
     // A parked car, its length along z unless alongX.
@@ -89,6 +93,10 @@ class BlockFurnisher {
     engine::Vec3 world(float x, float y, float z) const;
 
   private:
+    // The four walls of a building from bottom to top over the world box lo-hi, and what the
+    // car runs into.
+    void walls(engine::Vec3 lo, engine::Vec3 hi, float bottom, float top, const Facade& facade,
+               engine::Color wall, std::uint8_t faces, bool solid);
     void face(engine::Vec3 a, engine::Vec3 b, float y0, float y1, const Facade& facade,
               engine::Color wall);
     std::uint8_t worldFaces(std::uint8_t faces) const;

@@ -62,8 +62,8 @@ void house(BlockFurnisher& f, float x0, float z0, float x1, float z1, Ridge ridg
     const float span = ridge == Ridge::AlongZ ? x1 - x0 : z1 - z0;
     const float rise = span * (0.6f + 0.1f * f.pick(3, salt + 1));
     const Color roof = f.colour(kRoofs, salt + 3);
-    f.building(x0, z0, x1, z1, eaves, kHouseWindows, f.colour(kWalls, salt + 2), roof, faces);
-    f.pitchedRoof(x0, z0, x1, z1, eaves, rise, roof, ridge);
+    f.gabledBuilding(x0, z0, x1, z1, eaves, rise, kHouseWindows, f.colour(kWalls, salt + 2), roof,
+                     ridge, faces);
 }
 
 // A row of houses on a lot line, along x (from the edge `edge` to `edge` + depth in z) or along
@@ -182,8 +182,8 @@ void square(BlockFurnisher& f, float w, float d) {
                    (i + k) % 2 ? kCobbles : kCobblesDark);
         }
     const float hallSouth = d - kLot - 12.0f, mid = w / 2;
-    f.building(5.0f, hallSouth, w - 5.0f, d - kLot, 12.0f, kHouseWindows, kWalls[0], kRoofs[0]);
-    f.pitchedRoof(5.0f, hallSouth, w - 5.0f, d - kLot, 12.0f, 7.0f, kRoofs[0], Ridge::AlongX);
+    f.gabledBuilding(5.0f, hallSouth, w - 5.0f, d - kLot, 12.0f, 7.0f, kHouseWindows, kWalls[0],
+                     kRoofs[0], Ridge::AlongX);
     constexpr float kTower = 27.0f;
     f.building(mid - 3.5f, hallSouth - 2.0f, mid + 3.5f, hallSouth + 5.0f, kTower, kPlainWalls,
                kWalls[7], kRoofs[0]);
@@ -207,9 +207,8 @@ void church(BlockFurnisher& f, float w, float d) {
     constexpr float kNaveSouth = 16.0f, kNaveNorth = 33.0f, kTowers = 36.0f, kTowerWidth = 7.0f;
     const float naveWest = 17.0f, naveEast = w - 7.0f;
     f.area(kLot, kLot, w - kLot, d - kLot, kGrass);
-    f.building(naveWest, kNaveSouth, naveEast, kNaveNorth, 15.0f, kPlainWalls, kBrick, kRoofs[0]);
-    f.pitchedRoof(naveWest, kNaveSouth, naveEast, kNaveNorth, 15.0f, 11.0f, kRoofs[0],
-                  Ridge::AlongX);
+    f.gabledBuilding(naveWest, kNaveSouth, naveEast, kNaveNorth, 15.0f, 11.0f, kPlainWalls, kBrick,
+                     kRoofs[0], Ridge::AlongX);
     for (float z : {kNaveSouth, kNaveNorth - kTowerWidth}) {
         f.building(naveWest - kTowerWidth, z, naveWest, z + kTowerWidth, kTowers, kPlainWalls,
                    kBrick, kBrick);
@@ -287,8 +286,8 @@ void beerGarden(BlockFurnisher& f, float w, float d) {
     constexpr float kInnDepth = 12.0f;
     const float inn = w - kLot - kInnDepth;
     f.area(kLot, kLot, w - kLot, d - kLot, kGravel);
-    f.building(inn, kLot, w - kLot, d - kLot, 9.0f, kHouseWindows, kWalls[5], kRoofs[1]);
-    f.pitchedRoof(inn, kLot, w - kLot, d - kLot, 9.0f, 7.0f, kRoofs[1], Ridge::AlongZ);
+    f.gabledBuilding(inn, kLot, w - kLot, d - kLot, 9.0f, 7.0f, kHouseWindows, kWalls[5], kRoofs[1],
+                     Ridge::AlongZ);
     f.box(inn - 3.0f, d - 12.0f, inn, d - 9.0f, 20.0f, kBrick, kBrick);
     for (float x = 9.0f; x < inn - 6.0f; x += 10.0f)
         for (float z = 8.0f; z < d - 6.0f; z += 8.0f) {

@@ -44,4 +44,18 @@ TEST(OldTownBlocksTest, GableWindowsLookOntoAllFourStreets) {
     EXPECT_TRUE(south && east && north && west);
 }
 
+// The houses' roofs rise from their eaves to the ridge: nothing flat faces the sky up there,
+// where a top under the roof would only be drawn for nobody to see.
+TEST(OldTownBlocksTest, GabledHousesHaveNoFlatTopUnderTheirRoofs) {
+    constexpr float kAboveTheTrees = 8.0f;  // the courtyard's tree tops face the sky too
+    for (std::uint32_t variant = 0; variant < 4; ++variant) {
+        const BlockBuild block = furnishOldTownBlock(BlockKind::Gables, kCorner, kSize, variant);
+        const engine::Mesh& mesh = block.scenery.mesh();
+        int flat = 0;
+        for (size_t i = 0; i < mesh.vertexCount(); ++i)
+            if (mesh.positions[i].y > kAboveTheTrees && mesh.normals[i].y > 0.999f) ++flat;
+        EXPECT_EQ(flat, 0) << "variant " << variant;
+    }
+}
+
 }  // namespace
