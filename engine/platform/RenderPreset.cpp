@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr float kLowRenderScale = 0.5f;
+constexpr float kLowRenderScale = 0.45f;
 constexpr int kHighMultisamples = 4;
 // Renderer strings of the drivers that draw on the CPU, in lower case.
 constexpr std::array<std::string_view, 5> kSoftwareRenderers{"llvmpipe", "softpipe", "swiftshader",

@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 constexpr float kHeightOverGround = 14.0f, kFieldOfView = 60.0f;
-constexpr int kShiftPixels = 6;
+// A whole number of pixels of the low preset's smaller scene too (9 at 0.45 of the window), so
+// the filtered scale-up samples the ground at the same places in both frames.
+constexpr int kShiftPixels = 20;
 constexpr float kCarSpeed = 20.0f;  // m/s, along the start straight
 // The car and its shadow stay near the middle of the picture: those pixels are left out.
 constexpr int kCarHalfWidth = 90, kCarHalfHeight = 110;
