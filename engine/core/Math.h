@@ -75,8 +75,9 @@ struct Quat {
 // Angle a quaternion would need to turn to reach another, in degrees.
 float angleBetween(Quat a, Quat b);
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kRadToDeg = 180.0f / kPi;
 
 float clamp01(float v);
 float lerpf(float a, float b, float t);        // t clamped to [0, 1]

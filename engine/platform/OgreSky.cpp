@@ -22,7 +22,6 @@ constexpr int kTextureWidth = 256, kTextureHeight = 64;
 constexpr float kLowestElevation = -8.0f;  // degrees: the dome's lower rim hides under the ground
 constexpr float kTopElevation = 90.0f;
 constexpr int kDomeSegments = 32, kDomeRings = 12;
-constexpr float kPi = 3.14159265358979f;
 // Changes smaller than these would not show in an 8-bit picture, or barely.
 constexpr float kColourStep = 1.5f / 255.0f;
 constexpr float kSunStepCosine = 0.99998f;  // about 0.36 degrees

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicle/CarController.h"
@@ -23,7 +24,6 @@ constexpr float kFullLockAngle = 0.5f;
 // How sharply the route turns is measured over these distances ahead.
 constexpr float kTurnNear = 15.0f, kTurnFar = 30.0f;
 constexpr float kSharpest = 1.5f;  // radians
-constexpr float kPi = 3.14159265f;
 // Gas grows with the shortfall (m/s for full gas); the brake only well above the speed.
 constexpr float kGasBand = 1.5f;
 constexpr float kBrakeAbove = 0.5f;
@@ -92,7 +92,7 @@ float RouteFollower::cornerSpeed() const {
     const Vec3 a = pointAhead(0.0f), b = pointAhead(kTurnNear), c = pointAhead(kTurnFar);
     const float turn =
         std::abs(std::atan2(c.x - b.x, c.z - b.z) - std::atan2(b.x - a.x, b.z - a.z));
-    const float sharp = std::min(turn > kPi ? 2.0f * kPi - turn : turn, kSharpest);
+    const float sharp = std::min(turn > engine::kPi ? 2.0f * engine::kPi - turn : turn, kSharpest);
     return std::max(slowest, topSpeed - cornerSlowing * sharp);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ui/PictureLibrary.h"
 #include "engine/core/ui/PicturePainter.h"
+#include "scenes/content/PictureFrame.h"
 
 namespace {
 
@@ -30,16 +31,8 @@ void key(Paint& p) {
     p.fill(outline(plate, kRim), kSymbol);
 }
 
-// Points of a symbol laid out in a square of side h about the centre: (-0.5..0.5) each way.
-struct Frame {
-    Vec2 c;
-    float h;
-    Vec2 operator()(float x, float y) const { return {c.x + x * h, c.y + y * h}; }
-};
-
-Frame frameOf(const Paint& p) {
-    return {p.centre(), std::min(p.size().x, p.size().y)};
-}
+using pictures::Frame;
+using pictures::frameOf;
 
 void pedal(Paint& p, int ribs, float ribHalfLength) {
     key(p);

@@ -5,6 +5,7 @@
 #include "engine/core/ui/PictureLibrary.h"
 #include "engine/core/ui/PicturePainter.h"
 #include "scenes/content/MenuPictures.h"
+#include "scenes/content/PictureFrame.h"
 
 namespace {
 
@@ -13,19 +14,9 @@ using namespace engine::shape;
 using Paint = PicturePainter;
 
 constexpr Color kWhite = Color::white();
-constexpr float kPi = 3.14159265f;
 
-// Points in a square of side h about the centre: (-0.5..0.5) each way.
-struct Frame {
-    Vec2 c;
-    float h;
-    Vec2 operator()(float x, float y) const { return {c.x + x * h, c.y + y * h}; }
-    float operator()(float length) const { return length * h; }
-};
-
-Frame frameOf(const Paint& p) {
-    return {p.centre(), std::min(p.size().x, p.size().y)};
-}
+using pictures::Frame;
+using pictures::frameOf;
 
 void arrow(Paint& p, float direction) {
     Frame f = frameOf(p);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ui/PictureLibrary.h"
 #include "engine/core/ui/PicturePainter.h"
+#include "scenes/content/PictureFrame.h"
 
 namespace {
 
@@ -15,19 +16,9 @@ using Paint = PicturePainter;
 using namespace menupictures;
 
 constexpr Color kWhite = Color::white();
-constexpr float kPi = 3.14159265f;
 
-// Points in a square of side h about the centre: (-0.5..0.5) each way.
-struct Frame {
-    Vec2 c;
-    float h;
-    Vec2 operator()(float x, float y) const { return {c.x + x * h, c.y + y * h}; }
-    float operator()(float length) const { return length * h; }
-};
-
-Frame frameOf(const Paint& p) {
-    return {p.centre(), std::min(p.size().x, p.size().y)};
-}
+using pictures::Frame;
+using pictures::frameOf;
 
 Color grey(float level, float alpha = 1.0f) {
     return {level, level, level, alpha};

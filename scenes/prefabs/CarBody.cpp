@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/core/SmoothCurve.h"
 #include "engine/core/render/MeshShapes.h"
 #include "scenes/prefabs/CarShapes.h"
@@ -17,7 +18,6 @@ namespace shapes = engine::shapes;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kArchGap = 0.05f;   // between the tyre and the arch
 constexpr float kEndRound = 0.14f;  // radius of the rounding where the sides meet the ends
 constexpr float kBodyStep = 0.09f;  // between the body's sections, away from the arches
@@ -44,7 +44,7 @@ float endRounding(float d) {
 // 1 over an arch's middle, falling smoothly to 0 at spread times its radius from it.
 float archBump(const CarBody::Arch& arch, float z, float spread) {
     float t = std::fabs(z - arch.z) / (arch.radius * spread);
-    return t >= 1.0f ? 0.0f : 0.5f + 0.5f * std::cos(t * kPi);
+    return t >= 1.0f ? 0.0f : 0.5f + 0.5f * std::cos(t * engine::kPi);
 }
 
 std::vector<float> bodyStations(const CarShape& s, const std::array<CarBody::Arch, 2>& arches) {
@@ -156,7 +156,7 @@ Mesh archLiner(const CarBody::Arch& a, float halfWidth) {
     Mesh m;
     float r = a.radius - 0.01f;
     for (int i = 0; i <= kSteps; ++i) {
-        float angle = kPi * float(i) / kSteps;
+        float angle = engine::kPi * float(i) / kSteps;
         Vec3 out{0, std::sin(angle), std::cos(angle)};
         for (float x : {-halfWidth, halfWidth})
             m.addVertex({x, a.y + out.y * r, a.z + out.z * r}, -out);
