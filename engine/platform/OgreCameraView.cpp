@@ -1,7 +1,6 @@
 #include "engine/platform/OgreCameraView.h"
 
 #include <OgreCamera.h>
-#include <OgreRTShaderSystem.h>
 #include <OgreRenderTarget.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -58,7 +57,8 @@ void OgreCameraView::applyLens() {
     }
 }
 
-void OgreCameraView::show(Ogre::RenderTarget& target, int zOrder, bool shadows) {
+void OgreCameraView::show(Ogre::RenderTarget& target, int zOrder, bool shadows,
+                          const std::string& scheme) {
     if (viewport_ && (&target != target_ || zOrder != zOrder_)) hide();
     const engine::ViewportRect& r = camera_.rect;
     if (!viewport_) {
@@ -66,8 +66,8 @@ void OgreCameraView::show(Ogre::RenderTarget& target, int zOrder, bool shadows) 
         target_ = &target;
         zOrder_ = zOrder;
         viewport_->setOverlaysEnabled(false);
-        viewport_->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     }
+    if (viewport_->getMaterialScheme() != scheme) viewport_->setMaterialScheme(scheme);
     viewport_->setDimensions(r.x, r.y, r.width, r.height);
     viewport_->setBackgroundColour(toOgre(camera_.backgroundColor));
     bool clearColour = camera_.clear == engine::Camera::Clear::Color;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/render/Camera.h"
 #include "engine/platform/OgreSceneMirror.h"
 
@@ -24,8 +26,9 @@ class OgreCameraView : public MirrorRecord {
     unsigned serial() const { return serial_; }
     const Ogre::RenderTarget* target() const { return target_; }
 
-    // Draws into target at the given place in its order (lower first).
-    void show(Ogre::RenderTarget& target, int zOrder, bool shadows);
+    // Draws into target at the given place in its order (lower first), with the shader
+    // generator's scheme.
+    void show(Ogre::RenderTarget& target, int zOrder, bool shadows, const std::string& scheme);
     bool showsAt(const Ogre::RenderTarget& target, int zOrder) const {
         return viewport_ && target_ == &target && zOrder_ == zOrder;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/OgreConvert.h"
+#include "engine/platform/OgreLightBudget.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ OgreLightNode::OgreLightNode(engine::Light& light, MirrorTools& tools)
 }
 
 OgreLightNode::~OgreLightNode() {
+    report(false, reportedType_);
     tools_.scene.destroyLight(ogreLight_);
     tools_.scene.destroySceneNode(node_);
 }
@@ -44,6 +46,7 @@ OgreLightNode::~OgreLightNode() {
 void OgreLightNode::sync() {
     bool on = light_.isActiveAndEnabled() && light_.intensity > 0.0f;
     ogreLight_->setVisible(on);
+    report(on, light_.type);
     if (!on) return;
     ogreLight_->setType(ogreType(light_.type));
     engine::Color c = light_.color;
@@ -61,6 +64,14 @@ void OgreLightNode::sync() {
     }
     ogreLight_->setCastShadows(light_.castShadows);
     placement_.place(*node_, light_.transform());
+}
+
+void OgreLightNode::report(bool on, engine::LightType type) {
+    if (on == reportedOn_ && (!on || type == reportedType_)) return;
+    if (reportedOn_) tools_.lights.unlit(reportedType_);
+    if (on) tools_.lights.lit(type);
+    reportedOn_ = on;
+    reportedType_ = type;
 }
 
 }  // namespace engine

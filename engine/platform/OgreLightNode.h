@@ -17,11 +17,16 @@ class OgreLightNode : public MirrorRecord {
     void sync() override;
 
   private:
+    // Tells the light budget when the light goes on or off or changes its kind.
+    void report(bool on, engine::LightType type);
+
     engine::Light& light_;
     MirrorTools& tools_;
     Ogre::SceneNode* node_;
     NodePlacement placement_;
     Ogre::Light* ogreLight_;
+    bool reportedOn_ = false;
+    engine::LightType reportedType_ = engine::LightType::Point;
 };
 
 }  // namespace engine

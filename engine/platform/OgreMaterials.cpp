@@ -80,10 +80,7 @@ void OgreMaterials::apply(Ogre::Material& target, const SurfaceLook& look) {
             applyTexture(*pass, look);
         }
     }
-    if (shapeOf(target) != before)
-        Ogre::RTShader::ShaderGenerator::getSingleton().invalidateMaterial(
-            Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME, target.getName(),
-            target.getGroup());
+    if (shapeOf(target) != before) schemes_.invalidate(target);
 }
 
 void OgreMaterials::applyTexture(Ogre::Pass& pass, const SurfaceLook& look) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/render/Material.h"
 #include "engine/core/render/MeshRenderer.h"
+#include "engine/platform/OgreShaderSchemes.h"
 #include "engine/platform/OgreSurfaceTextures.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct SurfaceLook {
 // with a colour of its own gets a material of its own.
 class OgreMaterials {
   public:
+    explicit OgreMaterials(const OgreShaderSchemes& schemes) : schemes_(schemes) {}
     ~OgreMaterials();
 
     const Ogre::MaterialPtr& shared(const engine::MaterialPtr& material, bool vertexColours);
@@ -47,6 +49,7 @@ class OgreMaterials {
     void apply(Ogre::Material& target, const SurfaceLook& look);
 
   private:
+    const OgreShaderSchemes& schemes_;
     struct Entry {
         std::weak_ptr<engine::Material> source;
         Ogre::MaterialPtr material;

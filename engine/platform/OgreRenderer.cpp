@@ -50,12 +50,12 @@ OgreRenderer::OgreRenderer(SdlWindow& window, const RenderPreset& preset, engine
     passTimer_ = std::make_unique<OgrePassTimer>(
         *profile_, [this](const Ogre::Viewport& viewport) { return views_->passOf(viewport); });
     meshes_ = std::make_unique<OgreMeshCache>();
-    materials_ = std::make_unique<OgreMaterials>();
+    materials_ = std::make_unique<OgreMaterials>(schemes_);
     font_ = std::make_unique<OgreLabelFont>();
     particles_ = std::make_unique<OgreParticleLook>();
     views_ = std::make_unique<OgreViews>(context_->window(), *interfaceScene_, *passTimer_);
     mirror_ = std::make_unique<OgreSceneMirror>(
-        MirrorTools{*scene_, *meshes_, *materials_, *views_, *font_, *particles_});
+        MirrorTools{*scene_, *meshes_, *materials_, *views_, *font_, *particles_, lights_});
     imgui_ = std::make_unique<OgreImGui>(log);
     grab_ = std::make_unique<OgreFrameGrab>(context_->window());
     sky_ = std::make_unique<OgreSky>(*scene_);
@@ -86,17 +86,8 @@ OgreRenderer::~OgreRenderer() {
 
 void OgreRenderer::setPreset(const RenderPreset& preset) {
     preset_ = preset;
-    auto& generator = Ogre::RTShader::ShaderGenerator::getSingleton();
-    auto* state = generator.getRenderState(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
-    state->setLightCountAutoUpdate(false);
-    state->setLightCount({preset.pointLights, preset.directionalLights, preset.spotLights});
-    // The shader generator lights every pixel unless told to light per vertex.
-    if (lighting_) state->removeSubRenderState(lighting_);
-    lighting_ = generator.createSubRenderState(preset.perPixelLighting
-                                                   ? Ogre::RTShader::PerPixelLighting::Type
-                                                   : Ogre::RTShader::FFPLighting::Type);
-    state->addTemplateSubRenderState(lighting_);
-    generator.invalidateScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    preparedSchemes_.clear();
+    useLitScheme();
     if (preset.shadows) {
         scene_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
         scene_->setShadowTextureSize(kShadowTextureSize);
@@ -158,6 +149,23 @@ void OgreRenderer::applySettings(engine::World& world) {
     }
 }
 
+void OgreRenderer::prepareSwitchedHeadlights() {
+    if (!views_->sceneOnScreen()) return;
+    const std::string& switched =
+        schemes_.schemeFor(preset_.perPixelLighting, lights_.withSpotsSwitched(preset_));
+    if (!preparedSchemes_.insert(switched).second) return;
+    views_->setShaderScheme(switched);
+    views_->arrange();
+    views_->drawUnseen();
+    useLitScheme();
+    views_->arrange();
+}
+
+void OgreRenderer::useLitScheme() {
+    views_->setShaderScheme(
+        schemes_.schemeFor(preset_.perPixelLighting, lights_.shaderCounts(preset_)));
+}
+
 void OgreRenderer::sweepCaches(long frame) {
     views_->sweep();
     if (frame % kSweepInterval != 0) return;
@@ -169,6 +177,7 @@ void OgreRenderer::syncScene(engine::World& world) {
     applySettings(world);
     materials_->syncShared();
     mirror_->sync(world);
+    useLitScheme();
     sweepCaches(world.time().frameCount);
 }
 
@@ -181,9 +190,11 @@ void OgreRenderer::endFrame(engine::World& world) {
     context_->root().renderOneFrame();
     imgui_->finishFrame();
     profile_->endFrame();
+    prepareSwitchedHeadlights();
 }
 
 void OgreRenderer::sceneUnloading(engine::World&) {
+    preparedSchemes_.clear();
     mirror_->clear();
     views_->sweep();
     materials_->sweep();

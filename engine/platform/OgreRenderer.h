@@ -2,20 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/core/render/RenderTexture.h"
 #include "engine/platform/OgreContext.h"
+#include "engine/platform/OgreLightBudget.h"
+#include "engine/platform/OgreShaderSchemes.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/RenderPreset.h"
 
 namespace Ogre {
 class SceneManager;
-namespace RTShader {
-class SubRenderState;
 }
-}  // namespace Ogre
 
 namespace engine {
 class UiFonts;
@@ -89,16 +89,23 @@ class OgreRenderer : public engine::WorldSystem {
 
   private:
     void applySettings(engine::World& world);
+    // Draws the scene with shaders that take as many lights as are lit, up to the preset's.
+    void useLitScheme();
+    // Readies the shaders for the scene's headlights switched the other way, so that the
+    // first press of the switch does not stall the game while they are made.
+    void prepareSwitchedHeadlights();
     void sweepCaches(long frame);
 
     SdlWindow& window_;
     RenderPreset preset_;
+    OgreLightBudget lights_;
+    OgreShaderSchemes schemes_;
+    std::set<std::string> preparedSchemes_;  // of the scene in view, its shaders all made
     std::unique_ptr<OgreContext> context_;
     std::unique_ptr<FrameProfile> profile_;
     std::unique_ptr<OgrePassTimer> passTimer_;
     Ogre::SceneManager* scene_;
     Ogre::SceneManager* interfaceScene_;
-    Ogre::RTShader::SubRenderState* lighting_ = nullptr;  // per vertex or per pixel
     std::unique_ptr<OgreMeshCache> meshes_;
     std::unique_ptr<OgreMaterials> materials_;
     std::unique_ptr<OgreLabelFont> font_;

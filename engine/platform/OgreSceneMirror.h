@@ -21,6 +21,7 @@ class World;
 namespace engine {
 
 class OgreLabelFont;
+class OgreLightBudget;
 class OgreMaterials;
 class OgreMeshCache;
 class OgreParticleLook;
@@ -34,6 +35,7 @@ struct MirrorTools {
     OgreViews& views;
     OgreLabelFont& font;
     OgreParticleLook& particles;
+    OgreLightBudget& lights;
 };
 
 // What OGRE holds for one render component. It lives as long as the component does.

@@ -204,12 +204,21 @@ void OgreViews::arrange() {
     for (size_t i = 0; i < drawing.size(); ++i) {
         bool onScreen = !drawing[i]->camera().targetTexture;
         screenDrawn |= onScreen;
-        drawing[i]->show(*targets[i], int(i), shadows_ && onScreen);
+        drawing[i]->show(*targets[i], int(i), shadows_ && onScreen, shaderScheme_);
     }
     // With no camera on the screen, the interface clears the window itself.
     interfaceViewport_->setClearEveryFrame(!screenDrawn, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
     interfaceViewport_->setBackgroundColour(Ogre::ColourValue::Black);
     if (quad_) quad_->setVisible(screenDrawn);
+    sceneOnScreen_ = screenDrawn;
+}
+
+bool OgreViews::drawUnseen() {
+    if (!sceneTexture_) return false;
+    for (auto& [key, entry] : textures_)
+        if (entry.texture) entry.texture->getBuffer()->getRenderTarget()->update(false);
+    sceneTexture_->getBuffer()->getRenderTarget()->update(false);
+    return true;
 }
 
 void OgreViews::sweep() {

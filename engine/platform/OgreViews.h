@@ -48,11 +48,19 @@ class OgreViews {
     void setSceneTarget(float scale, int samples);
     float renderScale() const { return scale_; }
     void setShadows(bool on) { shadows_ = on; }
+    // The shader generator's scheme the cameras draw the scene with.
+    void setShaderScheme(const std::string& scheme) { shaderScheme_ = scheme; }
     bool shadows() const { return shadows_; }
     void windowResized();
 
     // Puts every camera that wants to draw on its target, in order of depth.
     void arrange();
+    // Whether the last arrangement has a camera drawing the scene for the screen.
+    bool sceneOnScreen() const { return sceneOnScreen_; }
+    // Draws what the cameras see into their textures and the scene's own picture, shown
+    // nowhere, so that OGRE and the driver make whatever they need for it. False without a
+    // picture of the scene apart from the window.
+    bool drawUnseen();
     // Drops render textures whose engine texture is gone.
     void sweep();
 
@@ -86,6 +94,8 @@ class OgreViews {
     float scale_ = 1.0f;
     int samples_ = 0;
     bool shadows_ = false;
+    std::string shaderScheme_;
+    bool sceneOnScreen_ = false;
     // With a render scale or samples: the scene's picture and the quad that lays it on the window.
     class SceneFirst;
     std::unique_ptr<SceneFirst> sceneFirst_;

@@ -16,8 +16,8 @@ struct RenderPreset {
     bool shadows = false;
     float renderScale = 1.0f;  // of the window's resolution, for the 3D scene only
     int multisamples = 0;      // samples a pixel of the 3D scene takes, for smooth edges (0: one)
-    // Lights each object takes, by kind. Fixed, so that a lamp switching on or off, or a
-    // camera seeing other lights, never makes the shaders be generated again.
+    // Lights each object takes, by kind, while any of the kind is lit. Fixed, so that a camera
+    // seeing other lights never makes the shaders be generated again.
     int pointLights = 4, directionalLights = 1, spotLights = 2;
 };
 

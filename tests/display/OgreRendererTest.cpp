@@ -271,6 +271,45 @@ TEST_F(OgreRendererTest, StaticSceneryIsBatchedAndRebuiltWhenItChanges) {
     EXPECT_EQ(find(draw(), isRed).count, 0);
 }
 
+// The shaders take no room for a kind of light with none lit, so switching the first lamp of a
+// kind on or the last one off changes them under scenery already batched.
+TEST_F(OgreRendererTest, LampsSwitchedOnAndOffLightBatchedSceneryOnBothPresets) {
+    for (const char* preset : {"low", "high"}) {
+        SCOPED_TRACE(preset);
+        world = std::make_unique<World>();
+        world->addSystem(*renderer);
+        renderer->setPreset(*engine::presetNamed(preset));
+        addCamera();
+        renderSettings(*world).ambientColor = Color::black();
+        MeshRenderer& left = addBox("left", {-1.5f, 0, 6}, Color::white(), true);
+        MeshRenderer& right = addBox("right", {1.5f, 0, 6}, Color::white(), true);
+        left.isStatic = right.isStatic = true;
+        auto& bulb = world->scene().createObject("bulb").addComponent<Light>(LightType::Point);
+        bulb.color = Color::red();
+        bulb.range = 2.5f;  // reaches the left box only
+        bulb.falloff = 1.0f;
+        bulb.transform().setPosition({-1.5f, 0, 4.5f});
+        auto& spot = world->scene().createObject("spot").addComponent<Light>(LightType::Spot);
+        spot.color = Color::green();
+        spot.range = 5;
+        spot.falloff = 1.0f;
+        spot.spotAngle = 80;  // wide enough for the right box's corners, lit per vertex on "low"
+        spot.transform().setPosition({1.5f, 0, 4});
+        spot.transform().lookAt({1.5f, 0, 6});
+        auto lit = [&](bool red, bool green) {
+            bulb.setEnabled(red);
+            spot.setEnabled(green);
+            const RgbImage image = draw();
+            return std::pair{find(image, isRed).count > 100, find(image, isGreen).count > 100};
+        };
+        EXPECT_EQ(lit(false, false), std::pair(false, false));
+        EXPECT_EQ(lit(true, false), std::pair(true, false));
+        EXPECT_EQ(lit(true, true), std::pair(true, true));
+        EXPECT_EQ(lit(false, true), std::pair(false, true));
+        EXPECT_EQ(lit(false, false), std::pair(false, false));
+    }
+}
+
 TEST_F(OgreRendererTest, WhatIsSetUpAfterItIsAddedToARunningSceneIsWhatIsDrawn) {
     addCamera();
     draw();  // the scene has started: new components are enabled as they are added
