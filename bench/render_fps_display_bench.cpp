@@ -5,7 +5,9 @@
 // are reported: sync (mirroring the scene, building the interface), scene (the 3D view),
 // minimap, mirror (in the cockpit runs, with the rear-view mirror switched on), upscale (the
 // low preset's stretch of its smaller scene over the window), interface and present (the
-// swap). "cpu_ms" is the processor time of a frame on all threads. Run it under Xvfb;
+// swap). "cpu_ms" is the processor time of a frame on all threads. The night runs stop the
+// clock at midnight with the dipped beam on: street lamps and headlights all lit, the most the
+// shaders compute. Run it under Xvfb;
 // scripts/render-fps.sh runs it with all cores and with two pinned cores (LP_NUM_THREADS=2), as a
 // slow phone would draw.
 
@@ -21,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameProfile.h"
 #include "engine/platform/OgreRenderer.h"
+#include "instruments/LightingManager.h"
 #include "instruments/SimpleActivatorMenu.h"
 #include "missions/LevelCityScript.h"
 #include "scenes/levels/CityLevel.h"
@@ -29,6 +32,7 @@
 #include "scenes/levels/TestDrive.h"
 #include "vehicle/CircuitDriver.h"
 #include "vehicle/DriverSeat.h"
+#include "vehicle/LightsController.h"
 #include "vehicle/WaypointCircuit.h"
 #include "vehicle/mirror.h"
 
@@ -68,8 +72,9 @@ void reportSplit(benchmark::State& state, engine::Application& app) {
         state.counters[part.name] = part.milliseconds;
 }
 
-// From the chase view, or from the cockpit with the rear-view mirror switched on.
-enum class View { Chase, CockpitWithMirror };
+// From the chase view, or from the cockpit with the rear-view mirror switched on, or from the
+// chase view at night.
+enum class View { Chase, CockpitWithMirror, ChaseAtNight };
 constexpr int kCockpitView = 3;  // the fourth view the view button steps to
 
 // As the view and mirror buttons do: the cockpit view, the mirror in the car and its picture.
@@ -78,6 +83,15 @@ void showCockpitAndMirror(engine::World& world) {
         for (int i = 0; i < kCockpitView; ++i) views->NextCamera();
     for (engine::Component* c : world.scene().components())
         if (auto* shows = dynamic_cast<mirror*>(c)) shows->MirrorShow();
+}
+
+// As the clock and the light switch do: midnight, the clock stopped, the dipped beam on.
+void makeMidnightWithHeadlights(engine::World& world) {
+    if (auto* clock = world.scene().findComponent<LightingManager>()) {
+        clock->TimeSpeed = 0.0f;
+        clock->TimeOfDay = 0.0f;
+    }
+    if (auto* switches = world.scene().findComponent<LightsController>()) switches->LowBeam();
 }
 
 // city: the stage's "City". The city plays hide and seek 2, the mission that checks the most
@@ -100,6 +114,7 @@ void drawLevel(benchmark::State& state, const char* level, const char* preset, V
     engine::Application app(bench.world(), bench.options());
     for (int i = 0; i < kWarmUpFrames; ++i) app.step();
     if (view == View::CockpitWithMirror) showCockpitAndMirror(bench.world());
+    if (view == View::ChaseAtNight) makeMidnightWithHeadlights(bench.world());
     for (int i = 0; i < kWarmUpFrames; ++i) app.step();
     timeFrames(state, app);
     reportSplit(state, app);
@@ -151,6 +166,14 @@ BENCHMARK_CAPTURE(drawLevel, test_drive_high, kTestDriveScene, "high", View::Cha
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, test_drive_low_night, kTestDriveScene, "low", View::ChaseAtNight, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, test_drive_high_night, kTestDriveScene, "high", View::ChaseAtNight, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
 BENCHMARK_CAPTURE(drawLevel, test_drive_low_cockpit, kTestDriveScene, "low",
                   View::CockpitWithMirror, 0)
     ->Unit(benchmark::kMillisecond)
@@ -166,6 +189,10 @@ BENCHMARK_CAPTURE(drawLevel, city_low, kCityScene, "low", View::Chase, 2)
     ->UseRealTime()
     ->MinTime(4.0);
 BENCHMARK_CAPTURE(drawLevel, city_high, kCityScene, "high", View::Chase, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawLevel, city_low_night, kCityScene, "low", View::ChaseAtNight, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(4.0);
