@@ -9,10 +9,15 @@ OgreLightBudget::Counts OgreLightBudget::shaderCounts(const RenderPreset& preset
                   taken(LightType::Spot, preset.spotLights)};
 }
 
-OgreLightBudget::Counts OgreLightBudget::withSpotsSwitched(const RenderPreset& preset) const {
-    Counts counts = shaderCounts(preset);
-    counts.spot = counts.spot > 0 ? 0 : preset.spotLights;
-    return counts;
+std::array<OgreLightBudget::Counts, 3> OgreLightBudget::switchedCounts(
+    const RenderPreset& preset) const {
+    const Counts now = shaderCounts(preset);
+    Counts points = now, spots = now;
+    points.point = now.point > 0 ? 0 : preset.pointLights;
+    spots.spot = now.spot > 0 ? 0 : preset.spotLights;
+    Counts both = points;
+    both.spot = spots.spot;
+    return {points, spots, both};
 }
 
 }  // namespace engine

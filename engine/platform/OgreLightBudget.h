@@ -25,8 +25,9 @@ class OgreLightBudget {
 
     // Lights of each kind the shaders take under the preset.
     Counts shaderCounts(const RenderPreset& preset) const;
-    // The same with the spot lights (the headlights) switched the other way.
-    Counts withSpotsSwitched(const RenderPreset& preset) const;
+    // The counts with the point lights (street lamps, brake and reversing lamps) or the spot
+    // lights (headlights) switched the other way, or both: where one switch takes the shaders.
+    std::array<Counts, 3> switchedCounts(const RenderPreset& preset) const;
 
   private:
     static size_t index(LightType type) { return size_t(type); }

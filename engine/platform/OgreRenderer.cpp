@@ -149,16 +149,18 @@ void OgreRenderer::applySettings(engine::World& world) {
     }
 }
 
-void OgreRenderer::prepareSwitchedHeadlights() {
+void OgreRenderer::prepareSwitchedLights() {
     if (!views_->sceneOnScreen()) return;
-    const std::string& switched =
-        schemes_.schemeFor(preset_.perPixelLighting, lights_.withSpotsSwitched(preset_));
-    if (!preparedSchemes_.insert(switched).second) return;
-    views_->setShaderScheme(switched);
-    views_->arrange();
-    views_->drawUnseen();
-    useLitScheme();
-    views_->arrange();
+    for (const OgreLightBudget::Counts& counts : lights_.switchedCounts(preset_)) {
+        const std::string& scheme = schemes_.schemeFor(preset_.perPixelLighting, counts);
+        if (!preparedSchemes_.insert(scheme).second) continue;
+        views_->setShaderScheme(scheme);
+        views_->arrange();
+        views_->drawUnseen();
+        useLitScheme();
+        views_->arrange();
+        return;
+    }
 }
 
 void OgreRenderer::useLitScheme() {
@@ -190,7 +192,7 @@ void OgreRenderer::endFrame(engine::World& world) {
     context_->root().renderOneFrame();
     imgui_->finishFrame();
     profile_->endFrame();
-    prepareSwitchedHeadlights();
+    prepareSwitchedLights();
 }
 
 void OgreRenderer::sceneUnloading(engine::World&) {

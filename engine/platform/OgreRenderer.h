@@ -91,9 +91,9 @@ class OgreRenderer : public engine::WorldSystem {
     void applySettings(engine::World& world);
     // Draws the scene with shaders that take as many lights as are lit, up to the preset's.
     void useLitScheme();
-    // Readies the shaders for the scene's headlights switched the other way, so that the
-    // first press of the switch does not stall the game while they are made.
-    void prepareSwitchedHeadlights();
+    // Readies, one a frame, the shaders for the scene's lamps or headlights switched the other
+    // way, so that the first press of a switch does not stall the game while they are made.
+    void prepareSwitchedLights();
     void sweepCaches(long frame);
 
     SdlWindow& window_;

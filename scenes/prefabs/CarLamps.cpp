@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "instruments/StreetLight.h"
 #include "scenes/prefabs/CarBody.h"
 #include "scenes/prefabs/CarShapes.h"
 
@@ -138,6 +139,16 @@ Light& addBeam(GameObject& parent, const char* name, Vec3 at, float intensity, f
     return beam;
 }
 
+// A glow that lights the ground behind the car only in the dark, as the street lamps do: by day
+// its light is lost in the sun's, and a lit point light costs every pixel drawn.
+void addNightGlow(GameObject& parent, const char* name, Vec3 at, Color colour, float intensity,
+                  float range) {
+    Light& glow = addLight(parent, name, LightType::Point, at, colour, 0.0f, range);
+    auto& dark = glow.gameObject().addComponent<StreetLight>();
+    dark.Lamp = &glow;
+    dark.intensity = intensity;
+}
+
 engine::MaterialPtr lensMaterial(const char* name, Color emission) {
     auto material = engine::makeMaterial(name, Color::white(), emission);
     material->depthBias = kLensBias;
@@ -187,10 +198,10 @@ CarLamps buildCarLamps(GameObject& car, const CarBody& body, const CarShape& sha
     addBeam(*lamps.highBeam, "HighBeamLight", beamAt, kMainIntensity, kMainRange, kMainAngle,
             kMainPitch);
     const float tailY = rear.top - 0.22f * (rear.top - rear.bottom);
-    addLight(*lamps.brakeOn, "BrakeGlow", LightType::Point, {0, tailY, shape.rear - 0.4f},
-             {1, 0.1f, 0.05f, 1}, 1.0f, 4);
-    addLight(*lamps.reverseOn, "ReverseGlow", LightType::Point, {0, tailY, shape.rear - 0.5f},
-             Color::white(), 0.8f, 5);
+    addNightGlow(*lamps.brakeOn, "BrakeGlow", {0, tailY, shape.rear - 0.4f}, {1, 0.1f, 0.05f, 1},
+                 1.0f, 4);
+    addNightGlow(*lamps.reverseOn, "ReverseGlow", {0, tailY, shape.rear - 0.5f}, Color::white(),
+                 0.8f, 5);
     for (GameObject* g :
          {lamps.lowBeam, lamps.highBeam, lamps.brakeOn, lamps.daytimeOn, lamps.reverseOn})
         g->setActive(false);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/KeyStore.h"
 #include "engine/core/World.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/render/Light.h"
 #include "scenes/prefabs/CarModels.h"
 #include "scenes/prefabs/CarShapes.h"
 #include "scenes/tuning/CarSetups.h"
@@ -100,6 +102,26 @@ TEST_P(CarModelsTest, LitLampsGlowInTheirLensColour) {
     EXPECT_LT(glow.g, 0.1f);
     brake->sharedMaterial = model.lamps.lightOff;
     EXPECT_EQ(brake->emission(), Color::black());
+}
+
+// By day the brake and reversing glows stay dark: their light would be lost in the sun's, and
+// a lit point light costs every pixel drawn.
+TEST_P(CarModelsTest, BrakeAndReversingGlowsLightTheGroundOnlyInTheDark) {
+    CarModel model = buildCarModel(car(), GetParam());
+    model.lamps.brakeOn->setActive(true);
+    model.lamps.reverseOn->setActive(true);
+    Light* brake = model.lamps.brakeOn->findChild("BrakeGlow")->getComponent<Light>();
+    Light* reverse = model.lamps.reverseOn->findChild("ReverseGlow")->getComponent<Light>();
+    auto glowsAt = [&](float hour) {
+        world.keys().setFloat("TimeOfDay", hour);
+        for (int i = 0; i < 20; ++i) world.frame(0.02f);
+        return std::pair{brake->intensity, reverse->intensity};
+    };
+    EXPECT_EQ(glowsAt(12.0f), std::pair(0.0f, 0.0f));
+    const auto [brakeAtNight, reverseAtNight] = glowsAt(23.0f);
+    EXPECT_NEAR(brakeAtNight, 1.0f, 1e-4f);
+    EXPECT_NEAR(reverseAtNight, 0.8f, 1e-4f);
+    EXPECT_EQ(glowsAt(9.0f), std::pair(0.0f, 0.0f)) << "and they go out again in the morning";
 }
 
 TEST_P(CarModelsTest, SitsOnItsWheelsWithTheCabinOnTheBody) {
