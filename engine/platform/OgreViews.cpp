@@ -2,15 +2,12 @@
 
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
-#include <OgreMaterialManager.h>
 #include <OgreRTShaderSystem.h>
-#include <OgreRectangle2D.h>
 #include <OgreRenderTargetListener.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
@@ -18,6 +15,7 @@
 #include <cmath>
 
 #include "engine/platform/OgreCameraView.h"
+#include "engine/platform/OgreSceneBlit.h"
 
 namespace engine {
 
@@ -25,25 +23,15 @@ namespace {
 constexpr float kFullScale = 0.999f;
 constexpr float kMinScale = 0.25f;
 constexpr int kMinTextureSize = 1;
-// The stretched scene has a viewport of its own just under the interface's, so its cost shows
-// apart in the frame profile; only its quad is seen there, and only there.
+// The scene's picture is laid on the window in the turn of a viewport of its own, just under the
+// interface's, so its cost shows apart in the frame profile; the viewport itself draws nothing.
 constexpr int kStretchZOrder = OgreViews::kInterfaceZOrder - 1;
-constexpr Ogre::uint32 kStretchMask = 1u << 31;
+constexpr Ogre::uint32 kNothing = 0;
 
 void useShaderScheme(Ogre::Viewport& viewport) {
     viewport.setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
 }
 }  // namespace
-
-// OGRE resolves a multisampled picture only after every target of the frame is drawn, so the
-// window would show the last frame's: this draws and resolves it just before the window.
-class OgreViews::SceneFirst : public Ogre::RenderTargetListener {
-  public:
-    Ogre::RenderTarget* scene = nullptr;
-    void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override {
-        if (scene) scene->update(true);
-    }
-};
 
 OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceScene,
                      Ogre::RenderTargetListener& listener)
@@ -51,15 +39,15 @@ OgreViews::OgreViews(Ogre::RenderWindow& window, Ogre::SceneManager& interfaceSc
       interfaceScene_(interfaceScene),
       listener_(listener),
       interfaceCamera_(interfaceScene.createCamera("interface")),
-      sceneFirst_(std::make_unique<SceneFirst>()) {
+      blit_(std::make_unique<OgreSceneBlit>(window)) {
+    // The pass timer hears of the stretch viewport first, so the copy counts in its time.
     window.addListener(&listener);
-    window.addListener(sceneFirst_.get());
+    window.addListener(blit_.get());
     interfaceScene.getRootSceneNode()->attachObject(interfaceCamera_);
     interfaceViewport_ = window.addViewport(interfaceCamera_, kInterfaceZOrder);
     interfaceViewport_->setClearEveryFrame(false);
     interfaceViewport_->setShadowsEnabled(false);
     interfaceViewport_->setSkiesEnabled(false);
-    interfaceViewport_->setVisibilityMask(~kStretchMask);
     useShaderScheme(*interfaceViewport_);
 }
 
@@ -69,7 +57,7 @@ OgreViews::~OgreViews() {
     for (auto& [key, entry] : textures_) destroyTexture(entry);
     window_.removeViewport(kInterfaceZOrder);
     window_.removeListener(&listener_);
-    window_.removeListener(sceneFirst_.get());
+    window_.removeListener(blit_.get());
     interfaceScene_.destroyCamera(interfaceCamera_);
 }
 
@@ -102,13 +90,9 @@ void OgreViews::hideViewsOn(Ogre::RenderTarget& target) {
 void OgreViews::destroySceneTarget() {
     if (!sceneTexture_) return;
     hideViewsOn(*sceneTexture_->getBuffer()->getRenderTarget());
-    sceneFirst_->scene = nullptr;
-    if (quad_) quad_->detachFromParent();
-    quad_.reset();
+    blit_->show(nullptr, nullptr);
     window_.removeViewport(kStretchZOrder);
     stretchViewport_ = nullptr;
-    Ogre::MaterialManager::getSingleton().remove(upscale_);
-    upscale_.reset();
     Ogre::TextureManager::getSingleton().remove(sceneTexture_);
     sceneTexture_.reset();
 }
@@ -123,33 +107,15 @@ void OgreViews::rebuildSceneTarget() {
         "scene/picture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, w, h, 0, Ogre::PF_BYTE_RGBA,
         Ogre::TU_RENDERTARGET, nullptr, false, Ogre::uint(samples_));
     Ogre::RenderTarget* target = sceneTexture_->getBuffer()->getRenderTarget();
+    // A multisampled picture is drawn by the copy, just before the window.
     target->setAutoUpdated(samples_ == 0);
-    if (samples_ > 0) sceneFirst_->scene = target;
     target->addListener(&listener_);
-    upscale_ = Ogre::MaterialManager::getSingleton().create("scene/upscale", Ogre::RGN_INTERNAL);
-    Ogre::Pass* pass = upscale_->getTechnique(0)->getPass(0);
-    pass->setLightingEnabled(false);
-    pass->setDepthCheckEnabled(false);
-    pass->setDepthWriteEnabled(false);
-    auto* unit = pass->createTextureUnitState();
-    unit->setTexture(sceneTexture_);
-    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
-    // Filtered, so a smaller picture is smooth on the window, not doubled into stairs.
-    unit->setTextureFiltering(Ogre::TFO_BILINEAR);
-    quad_ = std::make_unique<Ogre::Rectangle2D>(true);
-    quad_->setCorners(-1, 1, 1, -1);
-    quad_->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
-    quad_->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
-    quad_->setMaterial(upscale_);
-    quad_->setVisibilityFlags(kStretchMask);
-    interfaceScene_.getRootSceneNode()->attachObject(quad_.get());
     stretchViewport_ = window_.addViewport(interfaceCamera_, kStretchZOrder);
     stretchViewport_->setClearEveryFrame(false);
     stretchViewport_->setOverlaysEnabled(false);
     stretchViewport_->setShadowsEnabled(false);
     stretchViewport_->setSkiesEnabled(false);
-    stretchViewport_->setVisibilityMask(kStretchMask);
-    useShaderScheme(*stretchViewport_);
+    stretchViewport_->setVisibilityMask(kNothing);
 }
 
 Ogre::RenderTarget& OgreViews::targetFor(const engine::RenderTexturePtr& texture) {
@@ -209,7 +175,9 @@ void OgreViews::arrange() {
     // With no camera on the screen, the interface clears the window itself.
     interfaceViewport_->setClearEveryFrame(!screenDrawn, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
     interfaceViewport_->setBackgroundColour(Ogre::ColourValue::Black);
-    if (quad_) quad_->setVisible(screenDrawn);
+    if (sceneTexture_)
+        blit_->show(screenDrawn ? sceneTexture_->getBuffer()->getRenderTarget() : nullptr,
+                    stretchViewport_);
     sceneOnScreen_ = screenDrawn;
 }
 

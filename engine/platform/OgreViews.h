@@ -1,6 +1,5 @@
 #pragma once
 
-#include <OgreMaterial.h>
 #include <OgreTexture.h>
 
 #include <map>
@@ -12,7 +11,6 @@
 
 namespace Ogre {
 class Camera;
-class Rectangle2D;
 class RenderTarget;
 class RenderTargetListener;
 class RenderWindow;
@@ -23,10 +21,11 @@ class Viewport;
 namespace engine {
 
 class OgreCameraView;
+class OgreSceneBlit;
 
 // Where cameras draw. The screen's cameras draw into the window, or, with a render scale
 // below 1 or several samples a pixel, into a picture of their own that is filtered onto the
-// window. Render textures are made
+// window by a frame buffer copy. Render textures are made
 // for the cameras that want them. On top of everything sits the interface viewport, whose
 // overlay draws the 2D interface at the window's full resolution.
 class OgreViews {
@@ -96,12 +95,9 @@ class OgreViews {
     bool shadows_ = false;
     std::string shaderScheme_;
     bool sceneOnScreen_ = false;
-    // With a render scale or samples: the scene's picture and the quad that lays it on the window.
-    class SceneFirst;
-    std::unique_ptr<SceneFirst> sceneFirst_;
+    // With a render scale or samples: the scene's picture and what lays it on the window.
+    std::unique_ptr<OgreSceneBlit> blit_;
     Ogre::TexturePtr sceneTexture_;
-    Ogre::MaterialPtr upscale_;
-    std::unique_ptr<Ogre::Rectangle2D> quad_;
     Ogre::Viewport* stretchViewport_ = nullptr;
 };
 
