@@ -1,5 +1,6 @@
 #include "engine/platform/OgreMeshNode.h"
 
+#include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -17,6 +18,7 @@ OgreMeshNode::OgreMeshNode(engine::MeshRenderer& renderer, MirrorTools& tools)
 
 OgreMeshNode::~OgreMeshNode() {
     if (entity_) tools_.scene.destroyEntity(entity_);
+    if (farEntity_) tools_.scene.destroyEntity(farEntity_);
     tools_.scene.destroySceneNode(node_);
     tools_.materials.destroy(own_);
 }
@@ -34,14 +36,37 @@ void OgreMeshNode::sync() {
     node_->setVisible(visible);
     if (!visible) return;
     if (renderer_.mesh != mesh_) replaceEntity();
+    const engine::MeshPtr far = renderer_.hasFarModel() ? renderer_.farMesh : nullptr;
+    if (far != farMesh_) replaceFarEntity();
+    farFrom_ = renderer_.hasFarModel() ? renderer_.farFrom : 0.0f;
+    entity_->setListener(farFrom_ > 0.0f ? this : nullptr);
     const Ogre::MaterialPtr& material = materialInUse();
-    if (material.get() != shown_) {
-        entity_->setMaterial(material);
-        shown_ = material.get();
+    for (Ogre::Entity* e : {entity_, farEntity_}) {
+        if (!e) continue;
+        if (material.get() != shown_) e->setMaterial(material);
+        e->setCastShadows(renderer_.castShadows);
+        e->setVisibilityFlags(renderer_.layerBit());
     }
-    entity_->setCastShadows(renderer_.castShadows);
-    entity_->setVisibilityFlags(renderer_.layerBit());
+    shown_ = material.get();
     placement_.place(*node_, renderer_.transform());
+}
+
+bool OgreMeshNode::objectRendering(const Ogre::MovableObject* entity, const Ogre::Camera* camera) {
+    const Ogre::Real squared =
+        camera->getDerivedPosition().squaredDistance(node_->_getDerivedPosition());
+    const bool far = squared > farFrom_ * farFrom_;
+    return far == (entity == farEntity_);
+}
+
+void OgreMeshNode::replaceFarEntity() {
+    if (farEntity_) tools_.scene.destroyEntity(farEntity_);
+    farEntity_ = nullptr;
+    farMesh_ = renderer_.hasFarModel() ? renderer_.farMesh : nullptr;
+    shown_ = nullptr;
+    if (!farMesh_ || farMesh_->triangleCount() == 0) return;
+    farEntity_ = tools_.scene.createEntity(tools_.meshes.meshFor(farMesh_));
+    farEntity_->setListener(this);
+    node_->attachObject(farEntity_);
 }
 
 void OgreMeshNode::replaceEntity() {

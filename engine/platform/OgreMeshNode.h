@@ -1,6 +1,7 @@
 #pragma once
 
 #include <OgreMaterial.h>
+#include <OgreMovableObject.h>
 
 #include "engine/core/render/MeshRenderer.h"
 #include "engine/platform/OgreMaterials.h"
@@ -12,9 +13,10 @@ class Entity;
 
 namespace engine {
 
-// A mesh renderer that can move, in OGRE: a node with an entity. Static scenery is drawn by
-// the batch instead and has none.
-class OgreMeshNode : public MirrorRecord {
+// A mesh renderer that can move, in OGRE: a node with an entity, and a second entity for its
+// far model if it has one; each camera draws the one for its distance. Static scenery is drawn
+// by the batch instead and has none.
+class OgreMeshNode : public MirrorRecord, private Ogre::MovableObject::Listener {
   public:
     OgreMeshNode(engine::MeshRenderer& renderer, MirrorTools& tools);
     ~OgreMeshNode() override;
@@ -27,6 +29,10 @@ class OgreMeshNode : public MirrorRecord {
 
   private:
     void replaceEntity();
+    void replaceFarEntity();
+    // Whether this camera draws the entity: the near one inside the far model's distance, the
+    // far one beyond it.
+    bool objectRendering(const Ogre::MovableObject* entity, const Ogre::Camera* camera) override;
     const Ogre::MaterialPtr& materialInUse();
 
     engine::MeshRenderer& renderer_;
@@ -35,6 +41,9 @@ class OgreMeshNode : public MirrorRecord {
     NodePlacement placement_;
     Ogre::Entity* entity_ = nullptr;
     engine::MeshPtr mesh_;
+    Ogre::Entity* farEntity_ = nullptr;
+    engine::MeshPtr farMesh_;
+    float farFrom_ = 0.0f;   // 0: no far model
     Ogre::MaterialPtr own_;  // while the renderer has a colour of its own
     SurfaceLook ownLook_;
     const Ogre::Material* shown_ = nullptr;

@@ -20,8 +20,16 @@ namespace {
 
 constexpr float kArchGap = 0.05f;   // between the tyre and the arch
 constexpr float kEndRound = 0.14f;  // radius of the rounding where the sides meet the ends
-constexpr float kBodyStep = 0.09f;  // between the body's sections, away from the arches
-constexpr int kArchSteps = 16;      // sections across each arch
+// How finely the body's loft is cut: between its sections away from the arches, the sections
+// across each arch and the points round each section. The far model, drawn where the car is a
+// few dozen pixels long, keeps the outline with a fifth of the triangles.
+struct BodyDetail {
+    float step;
+    int archSteps;
+    int around;
+};
+constexpr BodyDetail kNearBody{0.09f, 16, 40}, kFarBody{0.27f, 8, 16};
+constexpr int kNearGlassAround = 28, kFarGlassAround = 12;
 constexpr float kBodyRoundness = 5.5f;
 constexpr float kCabinRoundness = 5.0f;
 constexpr float kSideLean = 0.965f;  // the body's top is this much narrower than its foot
@@ -47,16 +55,17 @@ float archBump(const CarBody::Arch& arch, float z, float spread) {
     return t >= 1.0f ? 0.0f : 0.5f + 0.5f * std::cos(t * engine::kPi);
 }
 
-std::vector<float> bodyStations(const CarShape& s, const std::array<CarBody::Arch, 2>& arches) {
+std::vector<float> bodyStations(const CarShape& s, const std::array<CarBody::Arch, 2>& arches,
+                                const BodyDetail& detail) {
     std::vector<float> z;
-    for (float at = s.rear; at < s.front; at += kBodyStep) z.push_back(at);
+    for (float at = s.rear; at < s.front; at += detail.step) z.push_back(at);
     for (float d : {0.0f, 0.006f, 0.02f, 0.04f, 0.07f, 0.11f}) {
         z.push_back(s.rear + d);
         z.push_back(s.front - d);
     }
     for (const auto& a : arches) {
-        for (int i = 0; i <= kArchSteps; ++i)
-            z.push_back(a.z - a.radius + 2.0f * a.radius * float(i) / kArchSteps);
+        for (int i = 0; i <= detail.archSteps; ++i)
+            z.push_back(a.z - a.radius + 2.0f * a.radius * float(i) / float(detail.archSteps));
         // The arch's edges: a near-vertical step up from the sill into the arch.
         z.push_back(a.z - a.radius - 0.004f);
         z.push_back(a.z + a.radius + 0.004f);
@@ -97,10 +106,11 @@ SmoothCurve planLine(const CarShape& s) {
                         {s.front, 0.86f}});
 }
 
-Loft makeBodyLoft(const CarShape& s, const std::array<CarBody::Arch, 2>& arches) {
+Loft makeBodyLoft(const CarShape& s, const std::array<CarBody::Arch, 2>& arches,
+                  const BodyDetail& detail) {
     SmoothCurve top = topLine(s), bottom = bottomLine(s), plan = planLine(s);
     std::vector<LoftSection> sections;
-    for (float z : bodyStations(s, arches)) {
+    for (float z : bodyStations(s, arches, detail)) {
         float round = endRounding(std::min(z - s.rear, s.front - z));
         float yTop = top.at(z) - round * 0.6f;
         // The curve may dip a little under the sills where it turns up into the bumpers.
@@ -178,7 +188,8 @@ CarBody::CarBody(const CarShape& shape, const CarSetup& setup)
     : shape_(shape),
       arches_{{{setup.wheels.frontAxle, setup.wheels.radius, setup.wheels.radius + kArchGap},
                {setup.wheels.rearAxle, setup.wheels.radius, setup.wheels.radius + kArchGap}}},
-      body_(makeBodyLoft(shape, arches_)),
+      body_(makeBodyLoft(shape, arches_, kNearBody)),
+      farBody_(makeBodyLoft(shape, arches_, kFarBody)),
       cabin_(makeCabinLoft(shape)) {}
 
 CarBody::Face CarBody::face(float z, float facing) const {
@@ -194,7 +205,11 @@ std::vector<float> CarBody::doorLines() const {
 }
 
 Mesh CarBody::bodyMesh() const {
-    return shapes::loft(body_, 40);
+    return shapes::loft(body_, kNearBody.around);
+}
+
+Mesh CarBody::farBodyMesh() const {
+    return shapes::loft(farBody_, kFarBody.around);
 }
 
 Mesh CarBody::roofMesh() const {
@@ -221,7 +236,15 @@ Mesh CarBody::roofMesh() const {
 }
 
 Mesh CarBody::glassMesh() const {
-    Mesh glass = shapes::loft(cabin_, 28);
+    return glassMesh(kNearGlassAround);
+}
+
+Mesh CarBody::farGlassMesh() const {
+    return glassMesh(kFarGlassAround);
+}
+
+Mesh CarBody::glassMesh(int around) const {
+    Mesh glass = shapes::loft(cabin_, around);
     // Dark where the glass shows the cabin, lighter towards the top, as the sky lights it.
     const engine::Color low{0.05f, 0.07f, 0.09f, 1}, high{0.36f, 0.42f, 0.5f, 1};
     glass.colors.reserve(glass.positions.size());

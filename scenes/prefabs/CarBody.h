@@ -39,6 +39,9 @@ class CarBody {
     engine::Mesh roofMesh() const;
     // The cabin's windows, lighter towards the top where they catch the sky.
     engine::Mesh glassMesh() const;
+    // The body and the windows cut coarser, for the car seen from far away.
+    engine::Mesh farBodyMesh() const;
+    engine::Mesh farGlassMesh() const;
     // The dark trim: door lines and handles, sills, bumper lips, grille, intake, diffuser and
     // the arch liners that hide the wheels' wells.
     engine::Mesh trimMesh() const;
@@ -53,9 +56,11 @@ class CarBody {
 
   private:
     Face face(float z, float facing) const;
+    engine::Mesh glassMesh(int around) const;
 
     const CarShape& shape_;
     std::array<Arch, 2> arches_;
     engine::Loft body_;
+    engine::Loft farBody_;
     engine::Loft cabin_;
 };

@@ -27,6 +27,7 @@ namespace {
 constexpr int kWheels = 4;
 constexpr float kTyreWidth = 0.24f;
 constexpr int kWheelSegments = 24;
+constexpr int kFarWheelSegments = 12;
 constexpr int kSpokes = 5;
 constexpr float kRimFraction = 0.66f;  // of the wheel's radius
 constexpr float kDiscFraction = 0.52f;
@@ -92,13 +93,20 @@ MeshRenderer& addPart(GameObject& parent, const std::string& name, MeshPtr mesh,
     return o.addComponent<MeshRenderer>(std::move(mesh), material);
 }
 
+// Far from the camera the part draws this mesh, or nothing if it is null.
+MeshRenderer& seenFarAs(MeshRenderer& part, MeshPtr far) {
+    part.farMesh = std::move(far);
+    part.farFrom = kCarFarModelFrom;
+    return part;
+}
+
 Mesh painted(Mesh mesh, Color colour) {
     mesh.paint(colour);
     return mesh;
 }
 
 // The tyre: sidewalls from the rim to rounded shoulders, and the tread.
-Mesh tyreMesh(float radius) {
+Mesh tyreMesh(float radius, int segments) {
     float h = kTyreWidth * 0.5f, rim = radius * kRimFraction;
     return shapes::lathe({{-h, rim},
                           {-h, radius - 0.05f},
@@ -108,20 +116,20 @@ Mesh tyreMesh(float radius) {
                           {h - 0.015f, radius - 0.012f},
                           {h, radius - 0.05f},
                           {h, rim}},
-                         kWheelSegments);
+                         segments);
 }
 
 // The rim for a wheel whose outside faces +X: a dark barrel, a bright lip, five spokes from a
 // hub, so that the turning shows. The left wheels take it mirrored.
-Mesh rimMesh(float radius) {
+Mesh rimMesh(float radius, int segments) {
     const float h = kTyreWidth * 0.5f, rim = radius * kRimFraction, face = h - 0.03f;
-    Mesh barrel = painted(shapes::lathe({{h, rim * 0.99f}, {-h, rim * 0.99f}}, kWheelSegments),
+    Mesh barrel = painted(shapes::lathe({{h, rim * 0.99f}, {-h, rim * 0.99f}}, segments),
                           {0.10f, 0.10f, 0.11f, 1});
     // Down the lip's face from the tyre's bead, then in towards the spokes.
     Mesh lip = painted(
         shapes::lathe(
             {{h + 0.004f, rim * 1.03f}, {h + 0.004f, rim * 0.97f}, {face + 0.01f, rim * 0.94f}},
-            kWheelSegments),
+            segments),
         {0.82f, 0.82f, 0.85f, 1});
     Mesh hub = painted(shapes::wheel(radius * 0.17f, 0.05f, 12), {0.55f, 0.55f, 0.58f, 1});
     Mesh cap = painted(shapes::wheel(radius * 0.07f, 0.06f, 8), {0.08f, 0.08f, 0.09f, 1});
@@ -153,22 +161,31 @@ GameObject& wheelObject(GameObject& car, const CarSetup& setup, int i) {
 
 void addWheels(GameObject& car, const CarSetup& setup, const CarMaterials& m, CarModel& model) {
     float r = setup.wheels.radius;
-    MeshPtr tyre = engine::makeMesh(tyreMesh(r));
-    Mesh rightRim = rimMesh(r);
-    MeshPtr rims[2] = {engine::makeMesh(engine::transformed(rightRim, {{}, {}, {-1, 1, 1}})),
-                       engine::makeMesh(std::move(rightRim))};
+    MeshPtr tyre = engine::makeMesh(tyreMesh(r, kWheelSegments));
+    MeshPtr farTyre = engine::makeMesh(tyreMesh(r, kFarWheelSegments));
+    // Left, then right.
+    auto rimPair = [r](int segments) {
+        Mesh right = rimMesh(r, segments);
+        return std::array<MeshPtr, 2>{
+            engine::makeMesh(engine::transformed(right, {{}, {}, {-1, 1, 1}})),
+            engine::makeMesh(std::move(right))};
+    };
+    const std::array<MeshPtr, 2> rims = rimPair(kWheelSegments),
+                                 farRims = rimPair(kFarWheelSegments);
     MeshPtr disc = engine::makeMesh(shapes::wheel(r * kDiscFraction, 0.03f, kWheelSegments));
     MeshPtr caliper = engine::makeMesh(shapes::box({0.07f, r * 0.35f, r * 0.3f}));
     for (int i = 0; i < kWheels; ++i) {
         GameObject& wheel = wheelObject(car, setup, i);
-        wheel.addComponent<MeshRenderer>(tyre, m.tyre);
-        bool left = i % 2 == 0;
-        addPart(wheel, "Rim", rims[left ? 0 : 1], m.rim);
-        float inward = (left ? 1.0f : -1.0f) * kTyreWidth * 0.2f;  // towards the car
-        model.brakes.push_back(&addPart(wheel, "BrakeDisc", disc, m.brake, {inward, 0, 0}));
+        seenFarAs(wheel.addComponent<MeshRenderer>(tyre, m.tyre), farTyre);
+        const int side = i % 2 == 0 ? 0 : 1;  // left, right
+        seenFarAs(addPart(wheel, "Rim", rims[side], m.rim), farRims[side]);
+        float inward = (side == 0 ? 1.0f : -1.0f) * kTyreWidth * 0.2f;  // towards the car
+        model.brakes.push_back(
+            &seenFarAs(addPart(wheel, "BrakeDisc", disc, m.brake, {inward, 0, 0}), nullptr));
         // The caliper stays with the body: it does not turn with the wheel.
         Vec3 at = restingWheel(setup, i) + Vec3{inward, r * kDiscFraction * 0.75f, -r * 0.2f};
-        model.brakes.push_back(&addPart(car, "Caliper" + std::to_string(i), caliper, m.brake, at));
+        model.brakes.push_back(
+            &seenFarAs(addPart(car, "Caliper" + std::to_string(i), caliper, m.brake, at), nullptr));
     }
 }
 
@@ -189,8 +206,11 @@ Mesh wingMesh(const CarShape& shape) {
 
 void addBody(GameObject& car, const CarShape& shape, const CarBody& body, const CarMaterials& m,
              CarModel& model) {
-    model.paint.push_back(&addPart(car, "Body", engine::makeMesh(body.bodyMesh()), m.paint));
-    addPart(car, "Glass", engine::makeMesh(body.glassMesh()), m.glass);
+    model.paint.push_back(
+        &seenFarAs(addPart(car, "Body", engine::makeMesh(body.bodyMesh()), m.paint),
+                   engine::makeMesh(body.farBodyMesh())));
+    seenFarAs(addPart(car, "Glass", engine::makeMesh(body.glassMesh()), m.glass),
+              engine::makeMesh(body.farGlassMesh()));
     MeshRenderer& roof = addPart(car, "Roof", engine::makeMesh(body.roofMesh()), m.paint);
     model.paint.push_back(&roof);
     model.roof = &roof.gameObject();
@@ -219,7 +239,8 @@ void addExhausts(GameObject& car, const CarShape& shape, const CarBody& body,
             float x = side * rear.halfWidth * (0.62f - 0.12f * i);
             pipes.push_back({&pipe, {{x, y, z}, backwards}});
         }
-    addPart(car, "Exhausts", engine::makeMesh(engine::merge(pipes)), m.exhaust).castShadows = false;
+    seenFarAs(addPart(car, "Exhausts", engine::makeMesh(engine::merge(pipes)), m.exhaust), nullptr)
+        .castShadows = false;
 }
 
 engine::TextMesh& addLabel(GameObject& parent, const std::string& name, Vec3 at, float yaw,
@@ -265,8 +286,8 @@ Vec3 steeringWheelAt(const CarShape& shape) {
 }
 
 // A door mirror: a rounded pod on a short arm, at the foot of the windscreen's pillar.
-Mesh doorMirror(float side) {
-    Mesh pod = shapes::sphere(1.0f, 12, 8);
+Mesh doorMirror(float side, int segments) {
+    Mesh pod = shapes::sphere(1.0f, segments, segments * 2 / 3);
     Mesh arm = shapes::box({0.08f, 0.025f, 0.05f});
     return engine::merge(
         {{&pod, {{side * 0.05f, 0.02f, 0}, engine::Quat::identity(), {0.09f, 0.055f, 0.06f}}},
@@ -278,15 +299,19 @@ void addInterior(GameObject& car, const CarShape& shape, const CarMaterials& m, 
     float belt = shape.beltline;
     for (float side : {-1.0f, 1.0f}) {
         Vec3 at{side * (shape.glassWidth * 0.5f + 0.06f), belt + 0.06f, windscreen - 0.18f};
-        model.paint.push_back(&addPart(car, side < 0 ? "MirrorLeft" : "MirrorRight",
-                                       engine::makeMesh(doorMirror(side)), m.paint, at));
+        MeshRenderer& mirror = addPart(car, side < 0 ? "MirrorLeft" : "MirrorRight",
+                                       engine::makeMesh(doorMirror(side, 12)), m.paint, at);
+        // They stand out of the outline: far away they stay, rounded coarser.
+        model.paint.push_back(&seenFarAs(mirror, engine::makeMesh(doorMirror(side, 6))));
     }
     Mesh wheel = shapes::ring(0.18f, 0.03f, 16, 4);
     Mesh hub = shapes::cylinder(0.05f, 0.04f, 10);
     Mesh steering =
         engine::merge({{&wheel, {}}, {&hub, {{}, engine::Quat::angleAxis(90, Vec3::right())}}});
-    MeshRenderer& sw = addPart(car, "SteeringWheel", engine::makeMesh(std::move(steering)), m.trim,
-                               steeringWheelAt(shape));
+    MeshRenderer& sw =
+        seenFarAs(addPart(car, "SteeringWheel", engine::makeMesh(std::move(steering)), m.trim,
+                          steeringWheelAt(shape)),
+                  nullptr);
     sw.transform().setLocalEulerAngles({-20, 0, 0});  // leaning back towards the driver
     model.steeringWheel = &sw.gameObject();
     // The interior mirror and what it sees, hidden until shown.

@@ -37,6 +37,11 @@ struct CarModel {
     bool removableRoof = false;
 };
 
+// Farther than this from a camera a car draws its far model: the body, windows, wheels and
+// door mirrors cut coarser, the small parts (brakes, exhausts, steering wheel) left out.
+// There the car is a few dozen pixels long and those parts are a pixel or two.
+inline constexpr float kCarFarModelFrom = 25.0f;
+
 // Where the driver's eyes are in catalogue car n's frame: behind and above its steering wheel,
 // under its roof. The cockpit view looks from here.
 engine::Vec3 driverEye(int carIndex);

@@ -172,6 +172,49 @@ TEST_P(CarLookTest, AtNightItsLampsGlow) {
                 << preset << " " << view.name;
 }
 
+// Every part with a far model switches at this distance.
+void switchAt(GameObject& object, float distance) {
+    if (auto* r = object.getComponent<MeshRenderer>(); r && r->hasFarModel()) r->farFrom = distance;
+    for (GameObject* child : object.children()) switchAt(*child, distance);
+}
+
+// Pixels on the car in one picture and not in the other, or the other way round.
+int outlineChange(const RgbImage& a, const RgbImage& b, const RgbImage& without) {
+    auto onCar = [&](const RgbImage& with, size_t i) {
+        const auto* p = &with.pixels[i];
+        const auto* q = &without.pixels[i];
+        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) >= 12;
+    };
+    int n = 0;
+    for (size_t i = 0; i + 2 < a.pixels.size(); i += 3) n += onCar(a, i) != onCar(b, i);
+    return n;
+}
+
+// Seen from where it switches, zoomed in so that a few centimetres show as pixels, the far model
+// covers the near model's outline and shades it alike: the switch does not pop.
+TEST_P(CarLookTest, ItsFarModelKeepsTheOutlineAtTheSwitch) {
+    build(false);
+    renderer->setPreset(*presetNamed("high"));
+    camera->fieldOfView = 10.0f;
+    const Vec3 eye = kFrontQuarter.eye.normalized() * kCarFarModelFrom;
+    camera->transform().setPosition(eye);
+    camera->transform().lookAt({0, 0.6f, 0});
+    RgbImage empty = without();
+    switchAt(*car, 2.0f * kCarFarModelFrom);
+    RgbImage nearModel = draw();
+    switchAt(*car, 0.5f * kCarFarModelFrom);
+    RgbImage farModel = draw();
+    CarPixels car = carPixels(nearModel, empty);
+    ASSERT_GT(car.count, kWidth * kHeight / 20);
+    EXPECT_LT(outlineChange(nearModel, farModel, empty), car.count / 20);
+    EXPECT_GT(carPixels(farModel, empty).shades, car.shades / 2) << "shaded, not flat";
+    if (const char* folder = std::getenv("REDLINE_PICTURES")) {
+        std::string file = std::string(folder) + "/car" + std::to_string(GetParam());
+        writePng(file + "-switch-near.png", nearModel);
+        writePng(file + "-switch-far.png", farModel);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCar, CarLookTest, ::testing::Range(0, kCarCount));
 
 }  // namespace

@@ -24,6 +24,10 @@ Color MeshRenderer::emission() const {
     return {e.r * c.r, e.g * c.g, e.b * c.b, e.a};
 }
 
+const MeshPtr& MeshRenderer::meshAt(float distance) const {
+    return hasFarModel() && distance > farFrom ? farMesh : mesh;
+}
+
 std::uint32_t MeshRenderer::layerBit() const {
     bool valid = layer >= 0 && layer < 32;
     return std::uint32_t{1} << (valid ? layer : kDefaultLayer);

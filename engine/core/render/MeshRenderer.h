@@ -36,6 +36,16 @@ class MeshRenderer : public RenderComponent {
     // The layer's bit in a culling mask; layers outside 0 to 31 fall back to the default.
     std::uint32_t layerBit() const;
 
+    // A lighter model for far away: each camera farther than farFrom metres from the object
+    // draws farMesh in its place, or nothing while farMesh is null (a part too small to see
+    // there). It takes the same material, so it has vertex colours if mesh has. With farFrom
+    // at 0 every camera draws mesh; static scenery always draws mesh.
+    MeshPtr farMesh;
+    float farFrom = 0.0f;
+    bool hasFarModel() const { return farFrom > 0.0f; }
+    // The mesh a camera this far from the object draws (null: nothing).
+    const MeshPtr& meshAt(float distance) const;
+
     // This renderer's own colour in place of the material's (paint, brake tint, a red lamp
     // lens), as if it had its own copy of the material. A glowing material then glows in that
     // hue: its emission is multiplied by the colour.

@@ -30,4 +30,22 @@ TEST(MeshRenderer, WithoutAMaterialItIsPlainWhite) {
     EXPECT_EQ(r.emission(), Color::black());
 }
 
+TEST(MeshRenderer, AFarModelTakesOverBeyondItsDistance) {
+    World world;
+    auto near = makeMesh(Mesh{}), far = makeMesh(Mesh{});
+    auto& r = world.scene().createObject("r").addComponent<MeshRenderer>(near, nullptr);
+    struct Case {
+        MeshPtr farMesh;
+        float farFrom, distance;
+        MeshPtr drawn;
+    };
+    for (const Case& c : {Case{far, 0.0f, 500.0f, near}, Case{far, 20.0f, 19.9f, near},
+                          Case{far, 20.0f, 20.1f, far}, Case{nullptr, 20.0f, 20.1f, nullptr},
+                          Case{nullptr, 20.0f, 5.0f, near}}) {
+        r.farMesh = c.farMesh;
+        r.farFrom = c.farFrom;
+        EXPECT_EQ(r.meshAt(c.distance), c.drawn) << c.farFrom << " at " << c.distance;
+    }
+}
+
 }  // namespace

@@ -178,6 +178,35 @@ TEST_P(CarModelsTest, StaysLightEnoughToDrawMany) {
     EXPECT_LT(n, 20000u);
 }
 
+// The triangles a camera this far away draws.
+size_t trianglesAt(const GameObject& object, float distance) {
+    size_t n = 0;
+    if (auto* r = object.getComponent<MeshRenderer>(); r && r->meshAt(distance))
+        n += r->meshAt(distance)->triangleCount();
+    for (const GameObject* child : object.children()) n += trianglesAt(*child, distance);
+    return n;
+}
+
+TEST_P(CarModelsTest, FarAwayItDrawsALighterModelOfTheSameShape) {
+    buildCarModel(car(), GetParam());
+    constexpr float kNear = 5.0f, kFar = 200.0f;
+    EXPECT_EQ(trianglesAt(car(), kNear), triangles(car()));
+    EXPECT_LT(trianglesAt(car(), kFar) * 5 / 2, triangles(car())) << "two fifths or less";
+    // The parts that make the car's outline stay, cut coarser but the same size.
+    for (const char* path :
+         {"Body", "Glass", "WheelMesh0", "WheelMesh3", "WheelMesh1/Rim", "MirrorRight"}) {
+        auto* r = car().findChild(path)->getComponent<MeshRenderer>();
+        ASSERT_TRUE(r->farMesh) << path;
+        EXPECT_LT(r->farMesh->triangleCount(), r->mesh->triangleCount()) << path;
+        Bounds near = bounds(*r->mesh), far = bounds(*r->farMesh);
+        for (Vec3 d : {near.min - far.min, near.max - far.max})
+            EXPECT_LT(std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z), 0.03f) << path;
+    }
+    for (const char* path : {"Caliper0", "WheelMesh2/BrakeDisc", "Exhausts", "SteeringWheel"})
+        EXPECT_EQ(car().findChild(path)->getComponent<MeshRenderer>()->meshAt(kFar), nullptr)
+            << path << " is too small to see there";
+}
+
 TEST_P(CarModelsTest, PaintIsOneLacqueredMaterialOnEveryPanel) {
     CarModel model = buildCarModel(car(), GetParam());
     ASSERT_GE(model.paint.size(), 4u) << "body, roof and both door mirrors";
