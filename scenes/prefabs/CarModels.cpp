@@ -93,6 +93,12 @@ MeshRenderer& addPart(GameObject& parent, const std::string& name, MeshPtr mesh,
     return o.addComponent<MeshRenderer>(std::move(mesh), material);
 }
 
+// The part and everything under it left out of the map.
+void offMap(GameObject& part) {
+    for (auto* r : part.getComponents<MeshRenderer>()) r->layer = kOffMapLayer;
+    for (GameObject* child : part.children()) offMap(*child);
+}
+
 // Far from the camera the part draws this mesh, or nothing if it is null.
 MeshRenderer& seenFarAs(MeshRenderer& part, MeshPtr far) {
     part.farMesh = std::move(far);
@@ -372,5 +378,8 @@ CarModel buildCarModel(GameObject& car, int carIndex) {
     addInterior(car, shape, materials, model);
     addShadow(car, shape, materials);
     model.lamps = buildCarLamps(car, body, shape);
+    for (const char* part : {"WheelMesh0", "WheelMesh1", "WheelMesh2", "WheelMesh3", "Lamps",
+                             "PlateFront", "PlateRear"})
+        offMap(*car.findChild(part));
     return model;
 }

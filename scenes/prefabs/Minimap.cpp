@@ -59,7 +59,7 @@ Minimap buildMinimap(engine::Scene& scene, engine::GameObject& dashboardCanvas, 
     camera.farClip = 400.0f;
     camera.targetTexture = engine::makeRenderTexture(kMapTexture, kMapPixels, kMapPixels);
     camera.framesPerPicture = kFramesPerMap;
-    camera.cullingMask = engine::Camera::kAllLayers & ~(1u << MapFollow::kMarkedCarLayer);
+    camera.cullingMask = kMapViewLayers;
 
     auto& picture = uibuild::widget(scene, dashboardCanvas, "Minimap", drivelayout::kMinimap)
                         .addComponent<engine::RawImage>();

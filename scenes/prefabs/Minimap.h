@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/render/Camera.h"
+#include "instruments/MapFollow.h"
 
 namespace engine {
 class Camera;
@@ -11,10 +12,14 @@ class RawImage;
 class Scene;
 }  // namespace engine
 
-class MapFollow;
-
 // The layer of the map markers: the map camera sees them, the views of the car do not.
 inline constexpr int kMapMarkerLayer = 8;
+// Car parts the map, looking straight down on cars a few pixels long, need not draw: wheels
+// under the body, lamps on its ends, plates. It is the layer the followed cars' parts move to,
+// which the map camera leaves out.
+inline constexpr int kOffMapLayer = MapFollow::kMarkedCarLayer;
+// What the map camera draws: all but that layer.
+inline constexpr std::uint32_t kMapViewLayers = engine::Camera::kAllLayers & ~(1u << kOffMapLayer);
 // What every camera but the map's draws: the chase and cockpit views, the interior mirror.
 inline constexpr std::uint32_t kWorldViewLayers =
     engine::Camera::kAllLayers & ~(1u << kMapMarkerLayer);

@@ -9,6 +9,7 @@
 #include "engine/core/render/Light.h"
 #include "scenes/prefabs/CarModels.h"
 #include "scenes/prefabs/CarShapes.h"
+#include "scenes/prefabs/Minimap.h"
 #include "scenes/tuning/CarSetups.h"
 #include "state/Catalogue.h"
 
@@ -205,6 +206,22 @@ TEST_P(CarModelsTest, FarAwayItDrawsALighterModelOfTheSameShape) {
     for (const char* path : {"Caliper0", "WheelMesh2/BrakeDisc", "Exhausts", "SteeringWheel"})
         EXPECT_EQ(car().findChild(path)->getComponent<MeshRenderer>()->meshAt(kFar), nullptr)
             << path << " is too small to see there";
+}
+
+TEST_P(CarModelsTest, TheMapLeavesOutWhatItCannotSeeFromAbove) {
+    buildCarModel(car(), GetParam());
+    auto seenBy = [&](const char* path, std::uint32_t mask) {
+        return (car().findChild(path)->getComponent<MeshRenderer>()->layerBit() & mask) != 0;
+    };
+    for (const char* path : {"Body", "Glass", "Roof", "Trim", "MirrorLeft"}) {
+        EXPECT_TRUE(seenBy(path, kMapViewLayers)) << path;
+        EXPECT_TRUE(seenBy(path, kWorldViewLayers)) << path;
+    }
+    for (const char* path :
+         {"WheelMesh0", "WheelMesh3/Rim", "Lamps/HeadLamp_L", "Lamps/TailLamp_R", "PlateRear"}) {
+        EXPECT_FALSE(seenBy(path, kMapViewLayers)) << path;
+        EXPECT_TRUE(seenBy(path, kWorldViewLayers)) << path << " is still seen from the road";
+    }
 }
 
 TEST_P(CarModelsTest, PaintIsOneLacqueredMaterialOnEveryPanel) {
