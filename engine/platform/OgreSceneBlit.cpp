@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 // What OGRE's GL render textures answer with their frame buffer object (GL3Plus and GLES2 alike).
 constexpr const char* kFrameBufferAttribute = "FBO";
+// Errors left by earlier calls, cleared so the copy's own show.
+constexpr int kStaleErrors = 8;
 
 // Puts back what the copy changes of the GL state OGRE keeps: the bound frame buffers and the
 // scissor test, which would otherwise cut the copy to the last viewport drawn.
@@ -52,20 +54,30 @@ void OgreSceneBlit::blit() {
     Ogre::GLFrameBufferObjectCommon* fbo = nullptr;
     scene_->getCustomAttribute(kFrameBufferAttribute, &fbo);
     if (!fbo) return;
+    const bool sameSize =
+        scene_->getWidth() == window_.getWidth() && scene_->getHeight() == window_.getHeight();
+    // Samples resolve onto the window only without scaling, and GL ES resolves only onto a
+    // picture of its own format the same way up: otherwise OGRE resolves them first.
+    if (multisampled_ && sameSize && resolvesOnWindow_ && fbo->getGLMultisampleFBOID()) {
+        if (copy(fbo->getGLMultisampleFBOID(), GL_NEAREST)) return;
+        resolvesOnWindow_ = false;
+    }
+    if (multisampled_) scene_->swapBuffers();
+    copy(fbo->getGLFBOID(), sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+bool OgreSceneBlit::copy(unsigned frameBuffer, unsigned filter) {
     const GLint w = GLint(scene_->getWidth()), h = GLint(scene_->getHeight());
     const GLint windowW = GLint(window_.getWidth()), windowH = GLint(window_.getHeight());
-    const bool sameSize = w == windowW && h == windowH;
-    // Samples resolve onto the window only without scaling; else OGRE resolves them first.
-    const bool resolveOnWindow = multisampled_ && sameSize && fbo->getGLMultisampleFBOID();
-    if (multisampled_ && !resolveOnWindow) scene_->swapBuffers();
     SavedGlState saved;
+    for (int i = 0; i < kStaleErrors && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER,
-                      resolveOnWindow ? fbo->getGLMultisampleFBOID() : fbo->getGLFBOID());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // OGRE draws render textures upside down, as the texture coordinates of other APIs run.
-    glBlitFramebuffer(0, 0, w, h, 0, windowH, windowW, 0, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, w, h, 0, windowH, windowW, 0, GL_COLOR_BUFFER_BIT, filter);
+    return glGetError() == GL_NO_ERROR;
 }
 
 }  // namespace engine

@@ -29,12 +29,14 @@ class OgreSceneBlit : public Ogre::RenderTargetListener {
 
   private:
     void blit();
+    // Copies the frame buffer onto the whole window; false if the GL refused.
+    bool copy(unsigned frameBuffer, unsigned filter);
 
     Ogre::RenderWindow& window_;
     Ogre::RenderTarget* scene_ = nullptr;
     const Ogre::Viewport* at_ = nullptr;
-    unsigned readBuffer_ = 0;  // the GL frame buffer holding the picture
     bool multisampled_ = false;
+    bool resolvesOnWindow_ = true;  // until the GL refuses
 };
 
 }  // namespace engine

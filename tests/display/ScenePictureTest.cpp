@@ -93,6 +93,30 @@ TEST_F(TwoBoxes, EachPresetShowsTheSceneWhereItIsDrawnOverTheWholeWindow) {
     }
 }
 
+// The same through OpenGL ES, whose frame buffer copies are stricter about samples.
+class TwoBoxesOnGlEs : public TwoBoxes {
+  protected:
+    static void SetUpTestSuite() {
+        window = new SdlWindow({"render test", kWidth, kHeight, false, true});
+        static Log log;
+        renderer = new OgreRenderer(*window, *presetNamed("high"), log, RenderApi::GLES2);
+    }
+};
+
+TEST_F(TwoBoxesOnGlEs, HighShowsItsSamplesResolvedTheRightWayUp) {
+    const RgbImage straight = drawOn(straightOntoTheWindow());
+    const RgbImage high = drawOn(*presetNamed("high"));
+    for (const PixelTest& test : {PixelTest(isRed), PixelTest(isGreen)}) {
+        const ColourSpot expected = find(straight, test), seen = find(high, test);
+        ASSERT_GT(expected.count, 100);
+        EXPECT_NEAR(seen.count, expected.count, expected.count / 20);
+        EXPECT_NEAR(seen.x, expected.x, 1.0f);
+        EXPECT_NEAR(seen.y, expected.y, 1.0f);
+    }
+    EXPECT_TRUE(isBlueAt(high, 0, 0));
+    EXPECT_TRUE(isBlueAt(high, kWidth - 1, kHeight - 1));
+}
+
 TEST_F(ScenePictureTest, HighShowsThePixelsTheSceneDrawsSmoothingOnlyTheEdges) {
     const Color grey{0.3f, 0.55f, 0.8f, 1.0f};  // unlit: every channel between black and white
     auto drawOn = [&](const RenderPreset& preset) {
