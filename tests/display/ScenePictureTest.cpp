@@ -63,6 +63,16 @@ class TwoBoxes : public ScenePictureTest {
         addBox("down left", {-1.5f, -1.0f, 6}, Color::green());
         return draw();
     }
+    // A black frame, so that a picture that never reaches the window cannot pass for the one
+    // drawn before.
+    void drawNothing() {
+        world = std::make_unique<World>();
+        world->log().setEcho(false);
+        world->addSystem(*renderer);
+        renderer->setPreset(straightOntoTheWindow());
+        addCamera();
+        draw();
+    }
 };
 
 TEST_F(TwoBoxes, EachPresetShowsTheSceneWhereItIsDrawnOverTheWholeWindow) {
@@ -71,6 +81,7 @@ TEST_F(TwoBoxes, EachPresetShowsTheSceneWhereItIsDrawnOverTheWholeWindow) {
     ASSERT_GT(red.left, kWidth / 2);
     ASSERT_LT(red.bottom, kHeight / 2);
     for (const char* name : {"low", "high"}) {
+        drawNothing();
         const RgbImage image = drawOn(*presetNamed(name));
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
@@ -105,6 +116,7 @@ class TwoBoxesOnGlEs : public TwoBoxes {
 
 TEST_F(TwoBoxesOnGlEs, HighShowsItsSamplesResolvedTheRightWayUp) {
     const RgbImage straight = drawOn(straightOntoTheWindow());
+    drawNothing();
     const RgbImage high = drawOn(*presetNamed("high"));
     for (const PixelTest& test : {PixelTest(isRed), PixelTest(isGreen)}) {
         const ColourSpot expected = find(straight, test), seen = find(high, test);
