@@ -44,6 +44,8 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kSplitFrames = 120;
 // The race's countdown and its start: the pack is under way by then.
 constexpr int kRaceWarmUpFrames = 600;
+// Frames the track race may take to start and show its laps panel.
+constexpr int kLapsPanelFrames = 120;
 
 double processCpuSeconds() {
     timespec t{};
@@ -139,6 +141,9 @@ void drawRace(benchmark::State& state, const char* preset) {
     app.step();
     engine::Scene& scene = bench.world().scene();
     auto& mission = *scene.findComponent<LevelCityScript>();
+    // Laps confirmed before the mission has started would be asked for again.
+    for (int i = 0; i < kLapsPanelFrames && !mission.RaceStart->activeInHierarchy(); ++i)
+        app.step();
     mission.LapsInput->setText("99");
     mission.RaceSet();
     engine::GameObject& car = *scene.findWithTag("Player");
@@ -148,6 +153,10 @@ void drawRace(benchmark::State& state, const char* preset) {
     autopilot.waitForRaceStart = false;
     car.getComponent<DriverSeat>()->setDriver(&autopilot);
     for (int i = 0; i < kRaceWarmUpFrames; ++i) app.step();
+    if (mission.RaceStart->activeInHierarchy() || bench.world().time().timeScale == 0.0f) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
     timeFrames(state, app);
     reportSplit(state, app);
 }
