@@ -86,7 +86,8 @@ OgreRenderer::~OgreRenderer() {
 
 void OgreRenderer::setPreset(const RenderPreset& preset) {
     preset_ = preset;
-    preparedSchemes_.clear();
+    forgetPreparedSchemes();
+    litCounts_.reset();
     useLitScheme();
     if (preset.shadows) {
         scene_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
@@ -150,22 +151,31 @@ void OgreRenderer::applySettings(engine::World& world) {
 }
 
 void OgreRenderer::prepareSwitchedLights() {
-    if (!views_->sceneOnScreen()) return;
+    if (preparedAround_ == litCounts_ || !views_->sceneOnScreen()) return;
     for (const OgreLightBudget::Counts& counts : lights_.switchedCounts(preset_)) {
         const std::string& scheme = schemes_.schemeFor(preset_.perPixelLighting, counts);
         if (!preparedSchemes_.insert(scheme).second) continue;
         views_->setShaderScheme(scheme);
         views_->arrange();
         views_->drawUnseen();
-        useLitScheme();
+        views_->setShaderScheme(*litScheme_);
         views_->arrange();
         return;
     }
+    preparedAround_ = litCounts_;
+}
+
+void OgreRenderer::forgetPreparedSchemes() {
+    preparedSchemes_.clear();
+    preparedAround_.reset();
 }
 
 void OgreRenderer::useLitScheme() {
-    views_->setShaderScheme(
-        schemes_.schemeFor(preset_.perPixelLighting, lights_.shaderCounts(preset_)));
+    const OgreLightBudget::Counts counts = lights_.shaderCounts(preset_);
+    if (counts == litCounts_) return;
+    litCounts_ = counts;
+    litScheme_ = &schemes_.schemeFor(preset_.perPixelLighting, counts);
+    views_->setShaderScheme(*litScheme_);
 }
 
 void OgreRenderer::sweepCaches(long frame) {
@@ -196,7 +206,7 @@ void OgreRenderer::endFrame(engine::World& world) {
 }
 
 void OgreRenderer::sceneUnloading(engine::World&) {
-    preparedSchemes_.clear();
+    forgetPreparedSchemes();
     mirror_->clear();
     views_->sweep();
     materials_->sweep();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -94,13 +95,20 @@ class OgreRenderer : public engine::WorldSystem {
     // Readies, one a frame, the shaders for the scene's lamps or headlights switched the other
     // way, so that the first press of a switch does not stall the game while they are made.
     void prepareSwitchedLights();
+    // A new scene or preset: its shaders are still to be made.
+    void forgetPreparedSchemes();
     void sweepCaches(long frame);
 
     SdlWindow& window_;
     RenderPreset preset_;
     OgreLightBudget lights_;
     OgreShaderSchemes schemes_;
+    // The light counts the scene's scheme was chosen for, and that scheme; none: choose again.
+    std::optional<OgreLightBudget::Counts> litCounts_;
+    const std::string* litScheme_ = nullptr;
     std::set<std::string> preparedSchemes_;  // of the scene in view, its shaders all made
+    // The light counts whose switched schemes are all prepared; none: look again.
+    std::optional<OgreLightBudget::Counts> preparedAround_;
     std::unique_ptr<OgreContext> context_;
     std::unique_ptr<FrameProfile> profile_;
     std::unique_ptr<OgrePassTimer> passTimer_;

@@ -181,12 +181,11 @@ void OgreViews::arrange() {
     sceneOnScreen_ = screenDrawn;
 }
 
-bool OgreViews::drawUnseen() {
-    if (!sceneTexture_) return false;
+void OgreViews::drawUnseen() {
+    if (!sceneTexture_) return;
     for (auto& [key, entry] : textures_)
         if (entry.texture) entry.texture->getBuffer()->getRenderTarget()->update(false);
     sceneTexture_->getBuffer()->getRenderTarget()->update(false);
-    return true;
 }
 
 void OgreViews::sweep() {

@@ -57,9 +57,9 @@ class OgreViews {
     // Whether the last arrangement has a camera drawing the scene for the screen.
     bool sceneOnScreen() const { return sceneOnScreen_; }
     // Draws what the cameras see into their textures and the scene's own picture, shown
-    // nowhere, so that OGRE and the driver make whatever they need for it. False without a
+    // nowhere, so that OGRE and the driver make whatever they need for it. Nothing without a
     // picture of the scene apart from the window.
-    bool drawUnseen();
+    void drawUnseen();
     // Drops render textures whose engine texture is gone.
     void sweep();
 
