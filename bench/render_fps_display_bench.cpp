@@ -161,55 +161,35 @@ void drawRace(benchmark::State& state, const char* preset) {
     reportSplit(state, app);
 }
 
+// Each run a few seconds of real time, read in milliseconds a frame.
+void timedInMilliseconds(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(drawRace, track_race_low, "low")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+BENCHMARK_CAPTURE(drawRace, track_race_low, "low")->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_low, kTestDriveScene, "low", View::Chase, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_high, kTestDriveScene, "high", View::Chase, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_low_night, kTestDriveScene, "low", View::ChaseAtNight, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_high_night, kTestDriveScene, "high", View::ChaseAtNight, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_low_cockpit, kTestDriveScene, "low",
                   View::CockpitWithMirror, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, test_drive_high_cockpit, kTestDriveScene, "high",
                   View::CockpitWithMirror, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, city_low, kCityScene, "low", View::Chase, 2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, city_high, kCityScene, "high", View::Chase, 2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, city_low_night, kCityScene, "low", View::ChaseAtNight, 2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, exploration_city_low, kExplorationCity, "low", View::Chase, 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
 BENCHMARK_CAPTURE(drawLevel, off_road_low, kOffRoadScene, "low", View::Chase, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4.0);
+    ->Apply(timedInMilliseconds);
