@@ -28,7 +28,7 @@ constexpr float kFieldSize = 5000.0f;
 constexpr int kFieldCells = 20;
 // The pad: 140 m across, from 60 m behind the start to 260 m ahead of it.
 constexpr float kPadWidth = 140.0f, kPadLength = 320.0f, kPadMiddleZ = 100.0f;
-constexpr float kRoadCell = 2.5f;  // the roads' mesh cells, so lamps light them per corner
+constexpr float kRoadCell = 5.0f;  // the roads' mesh cells: "low" lights them per corner
 // The handling loop round the pad: a rounded rectangle with a chicane on its east side.
 constexpr float kLoopHalfX = 118.0f, kLoopHalfZ = 215.0f, kLoopCorner = 60.0f;
 constexpr float kLoopWidth = 10.0f;
