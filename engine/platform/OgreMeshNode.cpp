@@ -54,7 +54,8 @@ void OgreMeshNode::sync() {
 bool OgreMeshNode::objectRendering(const Ogre::MovableObject* entity, const Ogre::Camera* camera) {
     const Ogre::Real squared =
         camera->getDerivedPosition().squaredDistance(node_->_getDerivedPosition());
-    const bool far = squared > farFrom_ * farFrom_;
+    const Ogre::Real from = farFrom_ * tools_.views.detailReach();
+    const bool far = squared > from * from;
     return far == (entity == farEntity_);
 }
 

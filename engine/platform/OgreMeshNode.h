@@ -30,8 +30,8 @@ class OgreMeshNode : public MirrorRecord, private Ogre::MovableObject::Listener 
   private:
     void replaceEntity();
     void replaceFarEntity();
-    // Whether this camera draws the entity: the near one inside the far model's distance, the
-    // far one beyond it.
+    // Whether this camera draws the entity: the near one inside the far model's distance (as
+    // far as the preset's detail reaches), the far one beyond it.
     bool objectRendering(const Ogre::MovableObject* entity, const Ogre::Camera* camera) override;
     const Ogre::MaterialPtr& materialInUse();
 

@@ -98,6 +98,7 @@ void OgreRenderer::setPreset(const RenderPreset& preset) {
         scene_->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
     }
     views_->setShadows(preset.shadows);
+    views_->setDetailReach(preset.detailReach);
     views_->setSceneTarget(preset.renderScale, preset.multisamples);
 }
 

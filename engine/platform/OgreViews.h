@@ -50,6 +50,9 @@ class OgreViews {
     // The shader generator's scheme the cameras draw the scene with.
     void setShaderScheme(const std::string& scheme) { shaderScheme_ = scheme; }
     bool shadows() const { return shadows_; }
+    // A share of each model's far-model distance: within it a camera draws the detailed model.
+    void setDetailReach(float share) { detailReach_ = share; }
+    float detailReach() const { return detailReach_; }
     void windowResized();
 
     // Puts every camera that wants to draw on its target, in order of depth.
@@ -93,6 +96,7 @@ class OgreViews {
     float scale_ = 1.0f;
     int samples_ = 0;
     bool shadows_ = false;
+    float detailReach_ = 1.0f;
     std::string shaderScheme_;
     bool sceneOnScreen_ = false;
     // With a render scale or samples: the scene's picture and what lays it on the window.

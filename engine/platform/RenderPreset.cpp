@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr float kLowRenderScale = 0.45f;
+// Cars draw their detailed model within 25 m of a camera; on "low" within 4 m: the cockpit's
+// view, not the chase camera's 7 m.
+constexpr float kLowDetailReach = 0.16f;
 constexpr int kHighMultisamples = 4;
 // Renderer strings of the drivers that draw on the CPU, in lower case.
 constexpr std::array<std::string_view, 5> kSoftwareRenderers{"llvmpipe", "softpipe", "swiftshader",
@@ -16,8 +19,10 @@ constexpr std::array<std::string_view, 5> kSoftwareRenderers{"llvmpipe", "softpi
 }  // namespace
 
 std::optional<RenderPreset> presetNamed(std::string_view name) {
-    if (name == "low") return RenderPreset{"low", false, false, kLowRenderScale, 0, 2, 1, 2};
-    if (name == "high") return RenderPreset{"high", true, true, 1.0f, kHighMultisamples, 4, 1, 2};
+    if (name == "low")
+        return RenderPreset{"low", false, false, kLowRenderScale, 0, kLowDetailReach, 2, 1, 2};
+    if (name == "high")
+        return RenderPreset{"high", true, true, 1.0f, kHighMultisamples, 1.0f, 4, 1, 2};
     return std::nullopt;
 }
 

@@ -51,6 +51,27 @@ TEST_F(FarModelTest, TheCameraDrawsTheModelForItsDistance) {
     EXPECT_NEAR(offCentre(draw()), 0.0f, 2.0f);
 }
 
+// "low" draws the detailed model only as near as its share of the distance, every model alike.
+TEST_F(FarModelTest, APresetWithLessDetailReachSwitchesNearer) {
+    addCamera();
+    MeshRenderer& box = addSwitchingBox(*world, {0, 0, 6});
+    box.farFrom = 30.0f;
+    RenderPreset low = *presetNamed("low");
+    const float reach = low.detailReach * box.farFrom;
+    ASSERT_LT(reach, 6.0f) << "the low preset's detailed models end before 6 m";
+    ASSERT_GT(reach, 3.0f);
+    renderer->setPreset(low);
+    EXPECT_GT(offCentre(draw()), 8.0f) << "6 m away: the far model already";
+
+    box.transform().setPosition({0, 0, 3});
+    EXPECT_NEAR(offCentre(draw()), 0.0f, 3.0f) << "within its reach: the near model";
+
+    low.detailReach = 1.0f;
+    renderer->setPreset(low);
+    box.transform().setPosition({0, 0, 6});
+    EXPECT_NEAR(offCentre(draw()), 0.0f, 3.0f) << "a full reach: near again at 6 m";
+}
+
 TEST_F(FarModelTest, TwoCamerasInOneFrameEachDrawTheirOwnModel) {
     // The same box seen 6 m away on the left half and 20 m away from behind on the right.
     Camera& near = addCamera();
