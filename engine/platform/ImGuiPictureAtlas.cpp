@@ -14,6 +14,14 @@ constexpr int kAtlasWidth = 2048;
 constexpr int kRoomWidth = 2000, kRoomHeight = 1200;
 // A clear texel between neighbours, so no picture's edge picks up its neighbour's.
 constexpr int kGap = 1;
+// Pictures start on even texels, so each texel of the atlas's half-size level averages a 2x2
+// block of one picture's own pixels: drawn at half size, a picture then reads it texel for
+// texel.
+constexpr int kLevelStep = 2;
+
+int evenUp(int texels) {
+    return (texels + kLevelStep - 1) / kLevelStep * kLevelStep;
+}
 }  // namespace
 
 ImGuiPictureAtlas::ImGuiPictureAtlas(ImFontAtlas& atlas)
@@ -27,21 +35,21 @@ void ImGuiPictureAtlas::attach(Ogre::TexturePtr texture) {
     const ImFontAtlasCustomRect* room = atlas_.GetCustomRectByIndex(area_);
     if (!texture || !room->IsPacked()) return;
     texture_ = std::move(texture);
-    left_ = room->X;
-    top_ = room->Y;
-    width_ = room->Width;
-    height_ = room->Height;
+    left_ = evenUp(room->X);
+    top_ = evenUp(room->Y);
+    width_ = room->Width - (left_ - room->X);
+    height_ = room->Height - (top_ - room->Y);
 }
 
 std::optional<Rect> ImGuiPictureAtlas::place(const Picture& picture) {
     if (!texture_ || picture.empty() || picture.width > width_) return std::nullopt;
     if (rowX_ + picture.width > width_) {
-        rowY_ += rowHeight_ + kGap;
+        rowY_ += evenUp(rowHeight_ + kGap);
         rowX_ = rowHeight_ = 0;
     }
     if (rowY_ + picture.height > height_) return std::nullopt;
     const int x = left_ + rowX_, y = top_ + rowY_;
-    rowX_ += picture.width + kGap;
+    rowX_ += evenUp(picture.width + kGap);
     rowHeight_ = std::max(rowHeight_, picture.height);
     // The box only reads from the pixels.
     auto* pixels = const_cast<std::uint8_t*>(picture.rgba.data());

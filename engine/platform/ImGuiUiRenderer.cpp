@@ -61,12 +61,34 @@ ImVec2 uvAt(const Rect& full, Vec2 p, const Rect& uv) {
     return {uv.x + u * uv.width, uv.y + v * uv.height};
 }
 
+bool onWholePixels(ImVec2 p) {
+    constexpr float kSlack = 1e-3f;  // pixels
+    return std::abs(p.x - std::round(p.x)) < kSlack && std::abs(p.y - std::round(p.y)) < kSlack;
+}
+
+// A part of the atlas drawn square to the screen from min to max: at exactly half its size in
+// the atlas and on whole pixels, each pixel's centre falls on a texel's centre of the atlas's
+// half-size level, where the nearest texel is what a filtered read gives too.
+ImTextureID readFor(ImTextureID id, ImVec2 min, ImVec2 max, ImVec2 uvMin, ImVec2 uvMax) {
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    if (id != atlas.TexID || !onWholePixels(min) || !onWholePixels(max)) return id;
+    constexpr float kLevelScale = 2.0f;  // texels of the full-size level a pixel spans
+    constexpr float kSlack = 1e-2f;      // texels
+    const float texelsX = (uvMax.x - uvMin.x) * float(atlas.TexWidth);
+    const float texelsY = (uvMax.y - uvMin.y) * float(atlas.TexHeight);
+    bool halfSize = std::abs(texelsX - kLevelScale * (max.x - min.x)) < kSlack &&
+                    std::abs(texelsY - kLevelScale * (max.y - min.y)) < kSlack;
+    return halfSize ? kAtlasTexelForTexel : id;
+}
+
 // uv: the texture coordinates of the whole rectangle.
 void quadWithUv(ImDrawList& list, const UiTexture& tex, const Quad& q, const Rect& full,
                 const Rect& part, const Rect& uv, ImU32 col) {
     ImVec2 uv0 = uvAt(full, part.min(), uv), uv2 = uvAt(full, part.max(), uv);
+    const bool square = q[0].y == q[1].y && q[0].x == q[3].x;
+    const ImTextureID id = square ? readFor(tex.id, q[0], q[2], uv0, uv2) : tex.id;
     if (tex.found)
-        list.AddImageQuad(tex.id, q[0], q[1], q[2], q[3], uv0, {uv2.x, uv0.y}, uv2, {uv0.x, uv2.y},
+        list.AddImageQuad(id, q[0], q[1], q[2], q[3], uv0, {uv2.x, uv0.y}, uv2, {uv0.x, uv2.y},
                           col);
     else
         list.AddQuadFilled(q[0], q[1], q[2], q[3], col);
@@ -224,8 +246,9 @@ void ImGuiUiRenderer::drawSliced(ImDrawList& list, const Image& image, const UiT
             if (xs[col_ + 1] <= xs[col_] || ys[row + 1] <= ys[row]) continue;
             const Rect part =
                 tex.part(Rect::fromMinMax({us[col_], vs[row]}, {us[col_ + 1], vs[row + 1]}));
-            list.AddImage(tex.id, {xs[col_], ys[row]}, {xs[col_ + 1], ys[row + 1]}, im(part.min()),
-                          im(part.max()), col);
+            const ImVec2 min{xs[col_], ys[row]}, max{xs[col_ + 1], ys[row + 1]};
+            list.AddImage(readFor(tex.id, min, max, im(part.min()), im(part.max())), min, max,
+                          im(part.min()), im(part.max()), col);
         }
 }
 

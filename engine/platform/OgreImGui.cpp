@@ -8,6 +8,8 @@
 #include <OgreTextureManager.h>
 #include <imgui.h>
 
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -26,8 +28,13 @@ OgreImGui::OgreImGui(engine::Log& log) : overlay_(new Ogre::ImGuiOverlay()) {
     pictures_ = std::make_unique<ImGuiPictureAtlas>(*io.Fonts);
     overlay_->setZOrder(kOverlayZOrder);
     overlay_->show();
-    pictures_->attach(
-        Ogre::TextureManager::getSingleton().getByName(kAtlasTexture, Ogre::RGN_INTERNAL));
+    Ogre::TexturePtr atlas =
+        Ogre::TextureManager::getSingleton().getByName(kAtlasTexture, Ogre::RGN_INTERNAL);
+    // ImGui names the atlas in what it draws: the overlay then reads it with OGRE's default,
+    // filtered sampling, and keeps its material's own for what names no texture.
+    if (atlas)
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t(atlas->getHandle())));
+    pictures_->attach(atlas);
     Ogre::OverlayManager::getSingleton().addOverlay(overlay_);  // which now owns it
 }
 
@@ -50,16 +57,20 @@ void OgreImGui::buildFrame(int width, int height) {
 }
 
 // Text drawn a little smaller or larger than a font's own size samples the atlas between its
-// pixels: picking the nearest one skips whole rows (the bottom bar of a 13 px E), a filtered
-// read keeps them. The atlas's pixels on this side (two copies, tens of megabytes) are of no
-// more use once they are a texture.
+// pixels: picking the nearest one skips whole rows (the bottom bar of a 13 px E), so text names
+// the atlas and gets the filtered default. The material's own sampling, for what names no
+// texture, reads the nearest texel of the nearest level: the software renderer does that for
+// about two thirds of the cost, and pictures drawn texel for texel look the same with it. The
+// atlas's pixels on this side (two copies, tens of megabytes) are of no more use once they are
+// a texture.
 void OgreImGui::settleFontTexture() {
     Ogre::MaterialPtr material =
         Ogre::MaterialManager::getSingleton().getByName(kMaterial, Ogre::RGN_INTERNAL);
     if (material && material->getNumTechniques() > 0) {
         Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
         if (pass && pass->getNumTextureUnitStates() > 0)
-            pass->getTextureUnitState(0)->setTextureFiltering(Ogre::TFO_BILINEAR);
+            pass->getTextureUnitState(0)->setTextureFiltering(Ogre::FO_POINT, Ogre::FO_POINT,
+                                                              Ogre::FO_POINT);
     }
     ImGui::GetIO().Fonts->ClearTexData();
 }

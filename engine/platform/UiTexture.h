@@ -25,4 +25,8 @@ struct UiTexture {
     }
 };
 
+// The atlas read at its nearest texel rather than filtered: for pictures drawn square to the
+// screen, on whole pixels, at exactly the size of one of the atlas's levels.
+inline const ImTextureID kAtlasTexelForTexel{};
+
 }  // namespace engine

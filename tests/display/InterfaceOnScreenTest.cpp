@@ -188,6 +188,32 @@ TEST_F(InterfaceOnScreenTest, APictureTooLargeForTheAtlasHasItsOwnTextureAndStil
     EXPECT_EQ(draws, 1);
 }
 
+// Pictures are painted at twice the size they are drawn: each screen pixel shows the average of
+// its own 2x2 block. Stripes two pixels wide then come out as whole columns at full contrast;
+// read half a texel off, they would blur into grey.
+TEST_F(InterfaceOnScreenTest, APictureDrawnAtHalfItsSizeKeepsItsStripesSharp) {
+    constexpr float kStripe = 1.0f;  // unit: two of the picture's pixels
+    auto stripes = [](PicturePainter& p) {
+        for (float x = 0; x < p.size().x; x += 2 * kStripe)
+            p.fill(shape::roundedBox({x + kStripe / 2, p.centre().y}, {kStripe / 2, p.size().y / 2},
+                                     0.0f),
+                   Color::white());
+    };
+    // Two in a row, so one of them follows the clear texel between neighbours in the atlas.
+    library.add("StripesA", {21, 10}, stripes);
+    library.add("StripesB", {20, 10}, stripes);
+    image("StripesA", {40, 40, 21, 10});
+    image("StripesB", {40, 80, 20, 10});
+
+    RgbImage shown = draw();
+    for (int row : {45, 85})
+        for (int x = 40; x < 60; ++x) {
+            const int red = redAt(shown, x, row);
+            EXPECT_TRUE(red > 230 || red < 25) << "column " << x << ", row " << row << ": " << red;
+            EXPECT_EQ(red > 127, (x - 40) % 2 == 0) << "column " << x << ", row " << row;
+        }
+}
+
 // Text drawn a little off a font's own size keeps its thin strokes: a capital E shows its
 // three bars at 12 to 14 px (shrunk from a larger font, its bottom bar once fell between the
 // screen's pixels).
