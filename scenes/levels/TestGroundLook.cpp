@@ -32,7 +32,7 @@ constexpr float kRoadCell = 5.0f;  // the roads' mesh cells: "low" lights them p
 // The handling loop round the pad: a rounded rectangle with a chicane on its east side.
 constexpr float kLoopHalfX = 118.0f, kLoopHalfZ = 215.0f, kLoopCorner = 60.0f;
 constexpr float kLoopWidth = 10.0f;
-constexpr float kLoopStep = 3.0f;
+constexpr float kLoopStep = 5.0f;
 // Heights over the grass, with the depth bias that keeps each over what it lies on.
 constexpr float kRoadLift = 0.02f, kPaintLift = 0.03f;
 constexpr float kRoadBias = 1.0f, kPaintBias = 2.0f, kKerbBias = 2.0f;
