@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 
 namespace {
 constexpr float kShortestLine = 0.01f;  // m; a camera on its pivot has no line to clear
@@ -14,7 +13,6 @@ constexpr float kShortestLine = 0.01f;  // m; a camera on its pivot has no line 
 
 void CameraBoom::start() {
     physics_ = world().findService<engine::PhysicsWorld>();
-    carBody_ = car ? car->getComponent<engine::RigidBody>() : nullptr;
     reach_ = 1.0f;
 }
 
@@ -33,6 +31,6 @@ void CameraBoom::lateUpdate() {
 
 float CameraBoom::clearShare(engine::Vec3 pivot, engine::Vec3 line, float length) const {
     engine::RaycastHit hit;
-    if (!physics_->raycast(pivot, line, length + clearance, hit, carBody_)) return 1.0f;
+    if (!physics_->raycastScenery(pivot, line, length + clearance, hit)) return 1.0f;
     return std::clamp((hit.distance - clearance) / length, 0.0f, 1.0f);
 }

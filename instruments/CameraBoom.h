@@ -5,15 +5,15 @@
 namespace engine {
 class GameObject;
 class PhysicsWorld;
-class RigidBody;
 }  // namespace engine
 
 // Keeps a chase view's camera on the car's side of walls. The boom sits between the chase rig
 // and its camera; each frame, after the rig has moved, it shortens the line from a point above
-// the car to the camera so that nothing solid but the car itself lies on it (a car backed
-// against a wall after a crash is seen from in front of the wall, not through it). It pulls in
-// at once and lets out again at kLetOutSpeed, so a post or a car passing between the two does
-// not make the view jump back and forth.
+// the car to the camera so that no scenery lies on it (a car backed against a wall after a
+// crash is seen from in front of the wall, not through it). Cars, its own among them, are
+// looked through: pulled in front of a rival close behind, the camera would sit inside its own
+// car. It pulls in at once and lets out again at kLetOutSpeed, so a post passing between the
+// two does not make the view jump back and forth.
 class CameraBoom : public engine::Component {
   public:
     static constexpr float kLetOutSpeed = 4.0f;  // m/s the camera goes back out to its place
@@ -32,10 +32,9 @@ class CameraBoom : public engine::Component {
     void lateUpdate() override;
 
   private:
-    // The share of the line of this length that is clear of everything but the car.
+    // The share of the line of this length that is clear of scenery.
     float clearShare(engine::Vec3 pivot, engine::Vec3 line, float length) const;
 
     engine::PhysicsWorld* physics_ = nullptr;
-    engine::RigidBody* carBody_ = nullptr;
     float reach_ = 1.0f;
 };

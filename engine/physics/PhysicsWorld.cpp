@@ -41,6 +41,15 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                            const RigidBody* ignored) {
+    return castRay(origin, direction, maxDistance, hit, ignored, false);
+}
+
+bool PhysicsWorld::raycastScenery(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) {
+    return castRay(origin, direction, maxDistance, hit, nullptr, true);
+}
+
+bool PhysicsWorld::castRay(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           const RigidBody* ignored, bool sceneryOnly) {
     Vec3 dir = direction.normalized();
     if (dir == Vec3::zero() || !(maxDistance > 0.0f)) return false;
     float length = std::min(maxDistance, kLongestRay);
@@ -48,7 +57,9 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     const btCollisionObject* skip =
         ignored && ignored->impl_ && ignored->impl_->body ? ignored->impl_->body.get() : nullptr;
-    SolidRayCallback ray(from, to, skip);
+    SolidRayCallback ray(
+        from, to, skip,
+        sceneryOnly ? SolidRayCallback::Sees::WhatStaysStill : SolidRayCallback::Sees::Everything);
     state_->dynamics.rayTest(from, to, ray);
     if (!ray.hasHit()) return false;
     hit.point = toVec(ray.m_hitPointWorld);

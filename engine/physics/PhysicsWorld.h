@@ -45,6 +45,9 @@ class PhysicsWorld : public WorldSystem {
     // The colliders of ignored, if given, are passed through (a camera looking past its car).
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                  const RigidBody* ignored = nullptr);
+    // The same, seeing only what the simulation does not move: scenery and kinematic bodies.
+    // Cars and everything else with a dynamic body are passed through.
+    bool raycastScenery(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
 
     void physicsStep(World& world, float dt) override;
     void sceneUnloading(World& world) override;
@@ -61,6 +64,9 @@ class PhysicsWorld : public WorldSystem {
     void flush();
 
   private:
+    bool castRay(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 const RigidBody* ignored, bool sceneryOnly);
+
     std::unique_ptr<PhysicsState> state_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Ray query that sees only solid shapes: triggers and, optionally, one object are skipped.
+// Ray query that sees only solid shapes: triggers and, optionally, one object or everything the
+// simulation moves are skipped.
 
 #include <btBulletCollisionCommon.h>
 
@@ -8,13 +9,16 @@ namespace engine {
 
 class SolidRayCallback : public btCollisionWorld::ClosestRayResultCallback {
   public:
+    enum class Sees { Everything, WhatStaysStill };
+
     SolidRayCallback(const btVector3& from, const btVector3& to,
-                     const btCollisionObject* ignored = nullptr)
-        : ClosestRayResultCallback(from, to), ignored_(ignored) {}
+                     const btCollisionObject* ignored = nullptr, Sees sees = Sees::Everything)
+        : ClosestRayResultCallback(from, to), ignored_(ignored), sees_(sees) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == ignored_ || !object->hasContactResponse()) return false;
+        if (sees_ == Sees::WhatStaysStill && !object->isStaticOrKinematicObject()) return false;
         return ClosestRayResultCallback::needsCollision(proxy);
     }
 
@@ -29,6 +33,7 @@ class SolidRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 
   private:
     const btCollisionObject* ignored_;
+    Sees sees_;
 };
 
 }  // namespace engine

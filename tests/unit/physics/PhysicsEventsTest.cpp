@@ -177,6 +177,28 @@ TEST_F(PhysicsEventsTest, ARaycastCanPassThroughOneBody) {
     EXPECT_EQ(hit.object, &car) << "without it, the body is hit";
 }
 
+// A chase camera keeps clear of walls but looks through cars, its own and the others.
+TEST_F(PhysicsEventsTest, ARaycastOfTheSceneryPassesThroughWhatTheSimulationMoves) {
+    addGround();
+    addBox("Car", {0, 0.5f, 0}, {2, 1, 4}, 1000.0f);
+    GameObject& other = addBox("Other", {0, 0.5f, 6}, {2, 1, 4}, 1000.0f);
+    GameObject& gate = addBox("Gate", {0, 0.5f, 12}, {4, 1, 1}, 1000.0f);
+    gate.getComponent<RigidBody>()->isKinematic = true;
+    GameObject& wall = addBox("Wall", {0, 2, 20}, {10, 4, 1}, 0.0f);
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({0, 0.5f, 0}, {0, 0, 1}, 30.0f, hit));
+    EXPECT_EQ(hit.object, &other) << "a plain ray stops at the car ahead";
+    ASSERT_TRUE(physics.raycastScenery({0, 0.5f, 0}, {0, 0, 1}, 30.0f, hit));
+    EXPECT_EQ(hit.object, &gate) << "a kinematic body stands still unless moved: scenery";
+    EXPECT_NEAR(hit.distance, 11.5f, 1e-3f);
+    gate.setActive(false);
+    ASSERT_TRUE(physics.raycastScenery({0, 0.5f, 0}, {0, 0, 1}, 30.0f, hit));
+    EXPECT_EQ(hit.object, &wall);
+    ASSERT_TRUE(physics.raycastScenery({0, 5, 6}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_EQ(hit.object, world.scene().find("Ground")) << "down through the other car";
+}
+
 TEST_F(PhysicsEventsTest, RaycastNamesEachMergedSceneryBox) {
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 20; ++i)
