@@ -38,8 +38,7 @@ void OgreMeshNode::sync() {
     if (renderer_.mesh != mesh_) replaceEntity();
     const engine::MeshPtr far = renderer_.hasFarModel() ? renderer_.farMesh : nullptr;
     if (far != farMesh_) replaceFarEntity();
-    farFrom_ = renderer_.hasFarModel() ? renderer_.farFrom : 0.0f;
-    entity_->setListener(farFrom_ > 0.0f ? this : nullptr);
+    entity_->setListener(renderer_.hasFarModel() ? this : nullptr);
     const Ogre::MaterialPtr& material = materialInUse();
     for (Ogre::Entity* e : {entity_, farEntity_}) {
         if (!e) continue;
@@ -52,10 +51,8 @@ void OgreMeshNode::sync() {
 }
 
 bool OgreMeshNode::objectRendering(const Ogre::MovableObject* entity, const Ogre::Camera* camera) {
-    const Ogre::Real squared =
-        camera->getDerivedPosition().squaredDistance(node_->_getDerivedPosition());
-    const Ogre::Real from = farFrom_ * tools_.views.detailReach();
-    const bool far = squared > from * from;
+    const Ogre::Real distance = camera->getDerivedPosition().distance(node_->_getDerivedPosition());
+    const bool far = renderer_.drawsFarModelAt(distance, tools_.views.detailReach());
     return far == (entity == farEntity_);
 }
 

@@ -43,7 +43,6 @@ class OgreMeshNode : public MirrorRecord, private Ogre::MovableObject::Listener 
     engine::MeshPtr mesh_;
     Ogre::Entity* farEntity_ = nullptr;
     engine::MeshPtr farMesh_;
-    float farFrom_ = 0.0f;   // 0: no far model
     Ogre::MaterialPtr own_;  // while the renderer has a colour of its own
     SurfaceLook ownLook_;
     const Ogre::Material* shown_ = nullptr;

@@ -24,8 +24,12 @@ Color MeshRenderer::emission() const {
     return {e.r * c.r, e.g * c.g, e.b * c.b, e.a};
 }
 
+bool MeshRenderer::drawsFarModelAt(float distance, float detailReach) const {
+    return hasFarModel() && distance > farFrom * detailReach;
+}
+
 const MeshPtr& MeshRenderer::meshAt(float distance) const {
-    return hasFarModel() && distance > farFrom ? farMesh : mesh;
+    return drawsFarModelAt(distance) ? farMesh : mesh;
 }
 
 std::uint32_t MeshRenderer::layerBit() const {

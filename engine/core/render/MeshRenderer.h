@@ -43,6 +43,9 @@ class MeshRenderer : public RenderComponent {
     MeshPtr farMesh;
     float farFrom = 0.0f;
     bool hasFarModel() const { return farFrom > 0.0f; }
+    // Whether a camera this far from the object draws the far model, when the detailed one
+    // reaches only this share of farFrom (a preset that saves triangles).
+    bool drawsFarModelAt(float distance, float detailReach = 1.0f) const;
     // The mesh a camera this far from the object draws (null: nothing).
     const MeshPtr& meshAt(float distance) const;
 
